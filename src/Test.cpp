@@ -1,0 +1,62 @@
+// Shows how text held in std::string values becomes numbers through the C
+// library's strtol (base 10) and strtod, with a little arithmetic on the results.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <string>
+
+int main()
+{
+    try {
+        const std::string lexicon("this is a multiword lexcicon entry");
+        std::cout << lexicon << std::endl;
+
+        const std::string integer("12345");
+        const std::string small("0.03");
+        const std::string large("9.9e+10");
+        std::cout << "The strings are: " << integer << " " << small << " " << large
+                  << std::endl;
+
+        const std::int32_t incremented =
+            static_cast<std::int32_t>(std::strtol(integer.c_str(), nullptr, 10)) + 1;
+        std::cout << "12345 converted into integer and incremented results in: "
+                  << incremented << std::endl;
+
+        // A fresh conversion, not the sum above.
+        const std::int32_t added =
+            static_cast<std::int32_t>(std::strtol(integer.c_str(), nullptr, 10)) + 10;
+        std::cout << "12345 converted into integer and 10 added to it results is: " << added
+                  << std::endl;
+
+        const std::string words("this is number 123");
+        const std::int32_t leading_words =
+            static_cast<std::int32_t>(std::strtol(words.c_str(), nullptr, 10));
+        std::cout << "'this is number 123' results in: " << leading_words << std::endl;
+
+        const std::int32_t apples = static_cast<std::int32_t>(std::strtol(" 77 apples", nullptr, 10));
+        std::cout << "' 77 apples' results in: " << apples << std::endl;
+
+        const float small_value = static_cast<float>(std::strtod(small.c_str(), nullptr));
+        std::cout << "converting string " << small
+                  << " into float and multiplying by 2 results in: "
+                  << static_cast<double>(small_value * 2) << std::endl;
+
+        const float large_value = static_cast<float>(std::strtod(large.c_str(), nullptr));
+        std::cout << static_cast<double>(large_value / 100.0F) << std::endl;
+    } catch (const std::bad_alloc&) {
+        std::fputs("Test: out of memory\n", stderr);
+        return 1;
+    }
+
+    // Every line was flushed as it ended, so a failed write has set the stream's
+    // state by now and errno still says why: no call since has touched it.
+    if (!std::cout) {
+        std::fprintf(stderr, "Test: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Test-only replacement for the global allocation functions: the Nth call of
+// operator new throws std::bad_alloc, N taken from TEST_FAIL_ALLOC (unset or 0:
+// never).  Linked into a second build of the program.
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+unsigned long calls;
+
+unsigned long failing_call()
+{
+    static const unsigned long n = [] {
+        const char* text = std::getenv("TEST_FAIL_ALLOC");
+        return text != nullptr ? std::strtoul(text, nullptr, 10) : 0UL;
+    }();
+    return n;
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (++calls == failing_call()) {
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size != 0 ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
