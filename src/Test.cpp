@@ -37,7 +37,8 @@ int main()
             static_cast<std::int32_t>(std::strtol(words.c_str(), nullptr, 10));
         std::cout << "'this is number 123' results in: " << leading_words << std::endl;
 
-        const std::int32_t apples = static_cast<std::int32_t>(std::strtol(" 77 apples", nullptr, 10));
+        const std::int32_t apples =
+            static_cast<std::int32_t>(std::strtol(" 77 apples", nullptr, 10));
         std::cout << "' 77 apples' results in: " << apples << std::endl;
 
         const float small_value = static_cast<float>(std::strtod(small.c_str(), nullptr));
@@ -53,7 +54,8 @@ int main()
     }
 
     // Every line was flushed as it ended, so a failed write has set the stream's
-    // state by now and errno still says why: no call since has touched it.
+    // state by now; the stream wrote nothing after it, and the conversions and
+    // allocations since succeed without touching errno, which still says why.
     if (!std::cout) {
         std::fprintf(stderr, "Test: write error: %s\n", std::strerror(errno));
         return 1;
