@@ -122,11 +122,8 @@ EOF
     expect no-injection 0 "$expected" '' '"$failalloc"'
 }
 
-# Every line reaches the output in a write of its own as it ends, to a file and
-# to a pipe alike, and nothing else is written anywhere.
-line_writes() {
-    local line target
-    local trace="-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256 -o $tmp/trace"
+# The strace groups skip where strace is missing or may not trace.
+need_strace() {
     if ! command -v strace >/dev/null; then
         echo "strace not found: skipped"
         exit 77
@@ -135,6 +132,14 @@ line_writes() {
         echo "strace cannot trace here: skipped"
         exit 77
     fi
+}
+
+# Every line reaches the output in a write of its own as it ends, to a file and
+# to a pipe alike, and nothing else is written anywhere.
+line_writes() {
+    local line target
+    local trace="-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256 -o $tmp/trace"
+    need_strace
     while IFS= read -r line; do
         printf 'write(1, "%s\\n", %d) = %d\n' "$line" $((${#line} + 1)) $((${#line} + 1))
     done <"$expected" >"$tmp/want_trace"
@@ -158,12 +163,34 @@ line_writes() {
     done
 }
 
+# The write of line N fails (strace injects the error): lines 1 to N-1 are out
+# whole, and the diagnostic gives that error's reason.
+write_failure_each_line() {
+    local n error reason
+    need_strace
+    while read -r n error reason; do
+        head -n $((n - 1)) "$expected" >"$tmp/prefix"
+        expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $reason" \
+            "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\$prog\""
+    done <<EOF
+1 ENOSPC No space left on device
+2 EIO Input/output error
+3 EPIPE Broken pipe
+4 EDQUOT Disk quota exceeded
+5 ENOSPC No space left on device
+6 EIO Input/output error
+7 EFBIG File too large
+8 ENOSPC No space left on device
+EOF
+}
+
 case $group in
 transcript) transcript ;;
 invariance) invariance ;;
 write-errors) write_errors ;;
 out-of-memory) out_of_memory ;;
 line-writes) line_writes ;;
+write-failure-each-line) write_failure_each_line ;;
 *)
     echo "run.sh: unknown group: $group" >&2
     exit 2
