@@ -19,10 +19,12 @@ failed=0
 
 # expect NAME STATUS STDOUT_FILE STDERR_TEXT SNIPPET
 # Runs SNIPPET with standard output and standard error caught in files (unless
-# the snippet sends them elsewhere) and compares all three.
+# the snippet sends them elsewhere) and compares all three.  Tables of cases
+# are read on fd 5, so a program that read its standard input could not eat
+# the rows after its own.
 expect() {
     local name=$1 want_status=$2 want_out=$3 want_err=$4 snippet=$5 status
-    eval "$snippet" >"$tmp/out" 2>"$tmp/err"
+    eval "$snippet" >"$tmp/out" 2>"$tmp/err" 5<&-
     status=$?
     if [ "$status" != "$want_status" ]; then
         echo "FAIL $name: exit status $status, expected $want_status"
@@ -65,9 +67,9 @@ invariance() {
         echo "note: no de_DE locale sources; trying an uninstalled locale name"
         locale_env="LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8"
     fi
-    while IFS='|' read -r name snippet; do
+    while IFS='|' read -r name snippet <&5; do
         expect "$name" 0 "$expected" '' "$snippet"
-    done <<EOF
+    done 5<<EOF
 arguments|"\$prog" --help --version -x - -- '' 'two words' 99999999999999999999
 stdin-file|"\$prog" <"\$expected"
 stdin-closed|"\$prog" <&-
@@ -109,11 +111,11 @@ write_errors() {
 # complete, one diagnostic follows, and the run ends with status 1, not an abort.
 out_of_memory() {
     local n lines
-    while read -r n lines; do
+    while read -r n lines <&5; do
         head -n "$lines" "$expected" >"$tmp/prefix"
         expect "allocation-$n" 1 "$tmp/prefix" 'Test: out of memory' \
             "TEST_FAIL_ALLOC=$n \"\$failalloc\""
-    done <<EOF
+    done 5<<EOF
 1 0
 2 4
 EOF
@@ -135,8 +137,8 @@ need_strace() {
 }
 
 # Every line reaches the output in a write of its own as it ends, to a file and
-# to a pipe alike, and nothing else is written anywhere.
-line_writes() {
+# to a pipe alike, nothing else is written anywhere, and nothing is read.
+system_calls() {
     local line target
     local trace="-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256 -o $tmp/trace"
     need_strace
@@ -161,6 +163,13 @@ line_writes() {
             failed=1
         fi
     done
+    # Standard input is never read, even when it holds something.
+    strace -qq -e signal=none -e trace=read,readv,pread64,preadv,preadv2 -o "$tmp/trace" \
+        "$prog" <"$expected" >/dev/null
+    if grep -E '^[a-z0-9]+\(0,' "$tmp/trace"; then
+        echo "FAIL no-stdin-read: the program read its standard input"
+        failed=1
+    fi
 }
 
 # The write of line N fails (strace injects the error): lines 1 to N-1 are out
@@ -168,11 +177,11 @@ line_writes() {
 write_failure_each_line() {
     local n error reason
     need_strace
-    while read -r n error reason; do
+    while read -r n error reason <&5; do
         head -n $((n - 1)) "$expected" >"$tmp/prefix"
         expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $reason" \
             "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\$prog\""
-    done <<EOF
+    done 5<<EOF
 1 ENOSPC No space left on device
 2 EIO Input/output error
 3 EPIPE Broken pipe
@@ -189,7 +198,7 @@ transcript) transcript ;;
 invariance) invariance ;;
 write-errors) write_errors ;;
 out-of-memory) out_of_memory ;;
-line-writes) line_writes ;;
+system-calls) system_calls ;;
 write-failure-each-line) write_failure_each_line ;;
 *)
     echo "run.sh: unknown group: $group" >&2
