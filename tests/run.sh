@@ -140,16 +140,18 @@ need_strace() {
 # to a pipe alike, nothing else is written anywhere, and nothing is read.
 system_calls() {
     local line target
-    local trace="-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256 -o $tmp/trace"
+    local trace=(-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256
+        -o "$tmp/trace")
     need_strace
+    # The lines hold no character that strace would escape.
     while IFS= read -r line; do
         printf 'write(1, "%s\\n", %d) = %d\n' "$line" $((${#line} + 1)) $((${#line} + 1))
     done <"$expected" >"$tmp/want_trace"
     for target in file pipe; do
         if [ "$target" = file ]; then
-            strace $trace "$prog" >"$tmp/out"
+            strace "${trace[@]}" "$prog" >"$tmp/out"
         else
-            strace $trace "$prog" | cat >"$tmp/out"
+            strace "${trace[@]}" "$prog" | cat >"$tmp/out"
         fi
         # strace pads short calls out to a column before " = ".
         sed -E 's/\) +=/) =/' "$tmp/trace" >"$tmp/writes"
