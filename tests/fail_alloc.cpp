@@ -1,7 +1,10 @@
 // Test-only replacement for the global allocation functions: the Nth call of
 // operator new throws std::bad_alloc, N taken from TEST_FAIL_ALLOC (unset or 0:
-// never).  Linked into a second build of the program.
+// never).  When it fails a call it creates the file named by
+// TEST_FAIL_ALLOC_MARK, so a test can tell a run that met the failure from one
+// that ended before the Nth call.  Linked into a second build of the program.
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -18,11 +21,22 @@ unsigned long failing_call()
     return n;
 }
 
+void mark_failure()
+{
+    const char* path = std::getenv("TEST_FAIL_ALLOC_MARK");
+    if (path != nullptr) {
+        if (std::FILE* mark = std::fopen(path, "w")) {
+            std::fclose(mark);
+        }
+    }
+}
+
 } // namespace
 
 void* operator new(std::size_t size)
 {
     if (++calls == failing_call()) {
+        mark_failure();
         throw std::bad_alloc();
     }
     if (void* p = std::malloc(size != 0 ? size : 1)) {

@@ -2,38 +2,39 @@
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
 #
-#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM
+#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM STRERROR_PROGRAM
 #
-# GROUP is one of the functions below.  Exit status: 0 pass, 1 fail, 77 skip.
+# GROUP is one of the groups named at the end.
+# Exit status: 0 pass, 1 fail, 77 skip.
 set -u
 set -o pipefail
 
 group=$1
 prog=$2
 failalloc=$3
+strerror=$4
 here=$(cd "$(dirname "$0")" && pwd)
 expected=$here/expected.out
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# expect NAME STATUS STDOUT_FILE STDERR_TEXT SNIPPET
-# Runs SNIPPET with standard output and standard error caught in files (unless
-# the snippet sends them elsewhere) and compares all three.  Tables of cases
-# are read on fd 5, so a program that read its standard input could not eat
-# the rows after its own.
-expect() {
-    local name=$1 want_status=$2 want_out=$3 want_err=$4 snippet=$5 status
-    eval "$snippet" >"$tmp/out" 2>"$tmp/err" 5<&-
-    status=$?
+fail() {
+    echo "FAIL $*"
+    failed=1
+}
+
+# check NAME STATUS WANT_STATUS STDOUT_FILE STDERR_TEXT
+# Compares a finished run, caught in $tmp/out and $tmp/err, with what it should
+# have given.
+check() {
+    local name=$1 status=$2 want_status=$3 want_out=$4 want_err=$5
     if [ "$status" != "$want_status" ]; then
-        echo "FAIL $name: exit status $status, expected $want_status"
-        failed=1
+        fail "$name: exit status $status, expected $want_status"
     fi
     if ! cmp -s "$want_out" "$tmp/out"; then
-        echo "FAIL $name: standard output differs from $want_out:"
+        fail "$name: standard output differs from $want_out:"
         diff "$want_out" "$tmp/out" | head -n 20
-        failed=1
     fi
     if [ -n "$want_err" ]; then
         printf '%s\n' "$want_err" >"$tmp/want_err"
@@ -41,12 +42,26 @@ expect() {
         : >"$tmp/want_err"
     fi
     if ! cmp -s "$tmp/want_err" "$tmp/err"; then
-        echo "FAIL $name: standard error was:"
+        fail "$name: standard error was:"
         head -c 2000 "$tmp/err"
         echo "expected:"
         cat "$tmp/want_err"
-        failed=1
     fi
+}
+
+# expect NAME STATUS STDOUT_FILE STDERR_TEXT SNIPPET
+# Runs SNIPPET with standard output and standard error caught in files (unless
+# the snippet sends them elsewhere) and checks all three.  Tables of cases are
+# read on fd 5, so a program that read its standard input could not eat the
+# rows after its own.
+expect() {
+    eval "$5" >"$tmp/out" 2>"$tmp/err" 5<&-
+    check "$1" "$?" "$2" "$3" "$4"
+}
+
+# reason ERRNO_NAME: the C library's own text for that error.
+reason() {
+    "$strerror" "$1"
 }
 
 : >"$tmp/empty"
@@ -57,28 +72,27 @@ transcript() {
 
 # Nothing the program could read may change what it does.
 invariance() {
-    local locale_env
+    local locale_env=(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
     # A locale whose decimal point is a comma, built here when the locale
     # sources are present: a program that honoured it would misread "0.03".
     if command -v localedef >/dev/null &&
         localedef -i de_DE -f UTF-8 "$tmp/de_DE.UTF-8" >/dev/null 2>&1; then
-        locale_env="LOCPATH=$tmp LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8"
+        locale_env=("LOCPATH=$tmp" "${locale_env[@]}")
     else
         echo "note: no de_DE locale sources; trying an uninstalled locale name"
-        locale_env="LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8"
     fi
     while IFS='|' read -r name snippet <&5; do
         expect "$name" 0 "$expected" '' "$snippet"
-    done 5<<EOF
-arguments|"\$prog" --help --version -x - -- '' 'two words' 99999999999999999999
-stdin-file|"\$prog" <"\$expected"
-stdin-closed|"\$prog" <&-
-stdin-null|"\$prog" </dev/null
-empty-environment|env -i "\$prog"
-locale|env $locale_env "\$prog"
-other-directory|(cd / && exec "\$prog")
-stdout-pipe|"\$prog" | cat
-EOF
+    done 5<<'EOF_CASES'
+arguments|"$prog" --help --version -x - -- '' 'two words' 99999999999999999999
+stdin-file|"$prog" <"$expected"
+stdin-closed|"$prog" <&-
+stdin-null|"$prog" </dev/null
+empty-environment|env -i "$prog"
+locale|env "${locale_env[@]}" "$prog"
+other-directory|(cd / && exec "$prog")
+stdout-pipe|"$prog" | cat
+EOF_CASES
 }
 
 # A failed write is reported once and ends with status 1.
@@ -86,16 +100,16 @@ write_errors() {
     local sigpipe_default
     # fd 4: a pipe whose only reader has already gone.
     mkfifo "$tmp/fifo" && exec 3<>"$tmp/fifo" 4>"$tmp/fifo" 3<&-
-    expect full-disk 1 "$tmp/empty" 'Test: write error: No space left on device' \
+    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
         '"$prog" >/dev/full'
-    expect closed-stdout 1 "$tmp/empty" 'Test: write error: Bad file descriptor' \
+    expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
         '"$prog" >&-'
-    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" 'Test: write error: Broken pipe' \
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
         '(trap "" PIPE; exec "$prog") >&4'
     # With SIGPIPE at its default the program dies of it, as filters do.
     if env --default-signal=PIPE true 2>/dev/null; then
         sigpipe_default='env --default-signal=PIPE "$prog" >&4'
-    elif [ $((0x$(awk '/^SigIgn/ {print $2}' /proc/$$/status) & 0x1000)) = 0 ]; then
+    elif [ $((0x$(awk '/^SigIgn/ {print $2}' "/proc/$$/status") & 0x1000)) = 0 ]; then
         sigpipe_default='"$prog" >&4'
     else
         echo "note: SIGPIPE is ignored here; skipping the default-SIGPIPE case"
@@ -107,31 +121,54 @@ write_errors() {
     exec 4>&-
 }
 
-# Each allocation the program makes, failed in turn: the lines before it are
-# complete, one diagnostic follows, and the run ends with status 1, not an abort.
+# Each allocation the program makes, failed in turn until a run ends before
+# the failing one: how many there are is the standard library's business.
+# A failed allocation leaves the lines before it complete, gives one diagnostic
+# and ends the run with status 1, not an abort.
 out_of_memory() {
-    local n lines
-    while read -r n lines <&5; do
-        head -n "$lines" "$expected" >"$tmp/prefix"
-        expect "allocation-$n" 1 "$tmp/prefix" 'Test: out of memory' \
-            "TEST_FAIL_ALLOC=$n \"\$failalloc\""
-    done 5<<EOF
-1 0
-2 4
-EOF
-    # The program makes no third allocation, and the injector alone changes nothing.
-    expect allocation-3 0 "$expected" '' 'TEST_FAIL_ALLOC=3 "$failalloc"'
+    local n status lines last=0 limit=100
     expect no-injection 0 "$expected" '' '"$failalloc"'
+    for ((n = 1; ; n++)); do
+        if ((n > limit)); then
+            fail "allocations: still failing at allocation $limit; is every run failing?"
+            return
+        fi
+        rm -f "$tmp/failed-here"
+        TEST_FAIL_ALLOC=$n TEST_FAIL_ALLOC_MARK=$tmp/failed-here \
+            "$failalloc" >"$tmp/out" 2>"$tmp/err"
+        status=$?
+        [ -e "$tmp/failed-here" ] || break
+        lines=$(wc -l <"$tmp/out")
+        head -n "$lines" "$expected" >"$tmp/prefix"
+        check "allocation-$n" "$status" 1 "$tmp/prefix" 'Test: out of memory'
+        if ((lines < last)); then
+            fail "allocation-$n: $lines lines, fewer than the $last of an earlier allocation"
+        fi
+        last=$lines
+    done
+    if ((n == 1)); then
+        fail "allocations: the program allocated nothing, so no failure was tried"
+    fi
+    # The first allocation number past the last one: an untouched run.
+    check "allocation-$n-never-made" "$status" 0 "$expected" ''
+    echo "note: allocations the program made: $((n - 1))"
 }
 
-# The strace groups skip where strace is missing or may not trace.
+# The strace groups skip where strace is missing, may not trace or cannot
+# inject faults.
 need_strace() {
     if ! command -v strace >/dev/null; then
         echo "strace not found: skipped"
         exit 77
     fi
-    if ! strace -o /dev/null true 2>/dev/null; then
+    if ! strace -o /dev/null true >/dev/null 2>&1; then
         echo "strace cannot trace here: skipped"
+        exit 77
+    fi
+    if [ "${1-}" = inject ] &&
+        ! strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=1 true \
+            >/dev/null 2>&1; then
+        echo "strace cannot inject faults here: skipped"
         exit 77
     fi
 }
@@ -156,43 +193,40 @@ system_calls() {
         # strace pads short calls out to a column before " = ".
         sed -E 's/\) +=/) =/' "$tmp/trace" >"$tmp/writes"
         if ! cmp -s "$tmp/want_trace" "$tmp/writes"; then
-            echo "FAIL line-writes-$target: the writes were not one per line:"
+            fail "line-writes-$target: the writes were not one per line:"
             diff "$tmp/want_trace" "$tmp/writes" | head -n 30
-            failed=1
         fi
         if ! cmp -s "$expected" "$tmp/out"; then
-            echo "FAIL line-writes-$target: standard output differs"
-            failed=1
+            fail "line-writes-$target: standard output differs"
         fi
     done
     # Standard input is never read, even when it holds something.
     strace -qq -e signal=none -e trace=read,readv,pread64,preadv,preadv2 -o "$tmp/trace" \
         "$prog" <"$expected" >/dev/null
     if grep -E '^[a-z0-9]+\(0,' "$tmp/trace"; then
-        echo "FAIL no-stdin-read: the program read its standard input"
-        failed=1
+        fail "no-stdin-read: the program read its standard input"
     fi
 }
 
 # The write of line N fails (strace injects the error): lines 1 to N-1 are out
 # whole, and the diagnostic gives that error's reason.
 write_failure_each_line() {
-    local n error reason
-    need_strace
-    while read -r n error reason <&5; do
+    local n error
+    need_strace inject
+    while read -r n error <&5; do
         head -n $((n - 1)) "$expected" >"$tmp/prefix"
-        expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $reason" \
+        expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $(reason "$error")" \
             "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\$prog\""
-    done 5<<EOF
-1 ENOSPC No space left on device
-2 EIO Input/output error
-3 EPIPE Broken pipe
-4 EDQUOT Disk quota exceeded
-5 ENOSPC No space left on device
-6 EIO Input/output error
-7 EFBIG File too large
-8 ENOSPC No space left on device
-EOF
+    done 5<<'EOF_CASES'
+1 ENOSPC
+2 EIO
+3 EPIPE
+4 EDQUOT
+5 ENOSPC
+6 EIO
+7 EFBIG
+8 ENOSPC
+EOF_CASES
 }
 
 case $group in
