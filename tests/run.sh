@@ -2,9 +2,10 @@
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
 #
-#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM STRERROR_PROGRAM
+#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM STRERROR_PROGRAM [CMAKE BUILD_DIR CONFIG]
 #
-# GROUP is one of the groups named at the end.
+# GROUP is one of the groups named at the end; the install group also takes
+# the cmake command, the build folder and the configuration to install from.
 # Exit status: 0 pass, 1 fail, 77 skip.
 set -u
 set -o pipefail
@@ -14,6 +15,7 @@ prog=$2
 failalloc=$3
 strerror=$4
 here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
 expected=$here/expected.out
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -229,6 +231,65 @@ write_failure_each_line() {
 EOF_CASES
 }
 
+# same NAME WANT_FILE GOT_FILE
+same() {
+    if ! cmp -s "$2" "$3"; then
+        fail "$1: differs from $2:"
+        diff "$2" "$3" | head -n 20
+    fi
+}
+
+# The README's Output block is what the program writes.
+readme() {
+    "$prog" >"$tmp/real"
+    awk '/^## Output$/ { s = 1; next } s && /^```/ { if (f) exit; f = 1; next } f' \
+        "$source_dir/README.md" >"$tmp/quoted"
+    same readme-output "$tmp/real" "$tmp/quoted"
+}
+
+# The manual page renders without a warning, and its OUTPUT section, as a
+# reader sees it, is what the program writes.
+manual_page() {
+    local page=$source_dir/Test.1
+    if ! command -v groff >/dev/null; then
+        echo "groff not found: skipped"
+        exit 77
+    fi
+    if ! groff -man -ww -z "$page" 2>"$tmp/warnings" || [ -s "$tmp/warnings" ]; then
+        fail "manual-renders-cleanly:"
+        cat "$tmp/warnings"
+    fi
+    "$prog" >"$tmp/real"
+    groff -man -Tutf8 -P-cbou "$page" |
+        awk '/^OUTPUT$/ { s = 1; next } s && /^[^ ]/ { exit } s' |
+        sed -n 's/^       //p' >"$tmp/quoted"
+    same manual-output "$tmp/real" "$tmp/quoted"
+}
+
+# The install rule puts the program and its manual page where a user, and
+# man, look for them.
+install_rule() {
+    local cmake=$1 build=$2 config=$3 prefix=$tmp/prefix found
+    if ! "$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$tmp/log" 2>&1; then
+        fail "install: cmake --install failed:"
+        cat "$tmp/log"
+        return
+    fi
+    expect installed-program 0 "$expected" '' '"$prefix/bin/Test"'
+    if ! command -v man >/dev/null; then
+        echo "note: man not found; the manual page's place is not checked"
+        return
+    fi
+    found=$(man -M "$prefix/share/man" -w Test 2>&1)
+    case $found in
+    "$prefix/share/man/man1/Test.1.gz" | "$prefix/share/man/man1/Test.1") ;;
+    *) fail "installed-manual: man -M $prefix/share/man -w Test gave: $found" ;;
+    esac
+    MANWIDTH=80 man -M "$prefix/share/man" Test >"$tmp/installed" 2>&1
+    MANWIDTH=80 man -l "$source_dir/Test.1" >"$tmp/source" 2>&1
+    same installed-manual-reads-as-source "$tmp/source" "$tmp/installed"
+}
+
 case $group in
 transcript) transcript ;;
 invariance) invariance ;;
@@ -236,6 +297,9 @@ write-errors) write_errors ;;
 out-of-memory) out_of_memory ;;
 system-calls) system_calls ;;
 write-failure-each-line) write_failure_each_line ;;
+readme) readme ;;
+manual-page) manual_page ;;
+install) install_rule "${@:5}" ;;
 *)
     echo "run.sh: unknown group: $group" >&2
     exit 2
