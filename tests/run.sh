@@ -269,8 +269,21 @@ manual_page() {
 # The install rule puts the program and its manual page where a user, and
 # man, look for them.
 install_rule() {
-    local cmake=$1 build=$2 config=$3 prefix=$tmp/prefix found
-    if ! "$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$tmp/log" 2>&1; then
+    local cmake=$1 build=$2 config=$3 prefix=$tmp/prefix found status=0
+    local manifest=$build/install_manifest.txt
+    # cmake --install rewrites the build folder's list of installed files; keep
+    # the user's own, which may be what they uninstall with.
+    if [ -e "$manifest" ]; then
+        cp -p "$manifest" "$tmp/manifest"
+    fi
+    "$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$tmp/log" 2>&1 ||
+        status=$?
+    if [ -e "$tmp/manifest" ]; then
+        mv "$tmp/manifest" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+    if [ "$status" != 0 ]; then
         fail "install: cmake --install failed:"
         cat "$tmp/log"
         return
