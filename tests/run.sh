@@ -289,8 +289,9 @@ install_rule() {
         return
     fi
     expect installed-program 0 "$expected" '' '"$prefix/bin/Test"'
-    if ! command -v man >/dev/null; then
-        echo "note: man not found; the manual page's place is not checked"
+    # Minimal images may hold a stand-in man that formats nothing.
+    if ! man -l "$source_dir/Test.1" >/dev/null 2>&1; then
+        echo "note: no working man here; the manual page's place is not checked"
         return
     fi
     found=$(man -M "$prefix/share/man" -w Test 2>&1)
