@@ -2,7 +2,7 @@
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
 #
-#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM STRERROR_PROGRAM [CMAKE BUILD_DIR CONFIG]
+#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [CMAKE BUILD_DIR CONFIG]
 #
 # GROUP is one of the groups named at the end; the install group also takes
 # the cmake command, the build folder and the configuration to install from.
@@ -13,7 +13,7 @@ set -o pipefail
 group=$1
 prog=$2
 failalloc=$3
-strerror=$4
+probe=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 expected=$here/expected.out
@@ -63,7 +63,7 @@ expect() {
 
 # reason ERRNO_NAME: the C library's own text for that error.
 reason() {
-    "$strerror" "$1"
+    "$probe" strerror "$1"
 }
 
 : >"$tmp/empty"
@@ -124,11 +124,30 @@ write_errors() {
 }
 
 # Each allocation the program makes, failed in turn until a run ends before
-# the failing one: how many there are is the standard library's business.
-# A failed allocation leaves the lines before it complete, gives one diagnostic
-# and ends the run with status 1, not an abort.
+# the failing one.  A failed allocation leaves the lines before it complete,
+# gives one diagnostic and ends the run with status 1, not an abort.
+#
+# Where the failures may come is fixed by when the program builds its string
+# values: a value needs memory of its own only when its text is longer than
+# the string type's inline capacity, which the probe asks of the library at
+# hand.  Each row: the lines written before the value is built, its text.
 out_of_memory() {
-    local n status lines last=0 limit=100
+    local n status lines last=0 limit=100 capacity text got=() want=()
+    capacity=$("$probe" string-capacity) || {
+        fail "allocations: the probe could not tell the string capacity"
+        return
+    }
+    while read -r lines text <&5; do
+        if ((${#text} > capacity)); then
+            want+=("$lines")
+        fi
+    done 5<<'EOF_CASES'
+0 this is a multiword lexcicon entry
+1 12345
+1 0.03
+1 9.9e+10
+4 this is number 123
+EOF_CASES
     expect no-injection 0 "$expected" '' '"$failalloc"'
     for ((n = 1; ; n++)); do
         if ((n > limit)); then
@@ -147,13 +166,26 @@ out_of_memory() {
             fail "allocation-$n: $lines lines, fewer than the $last of an earlier allocation"
         fi
         last=$lines
+        got+=("$lines")
     done
     if ((n == 1)); then
         fail "allocations: the program allocated nothing, so no failure was tried"
     fi
     # The first allocation number past the last one: an untouched run.
     check "allocation-$n-never-made" "$status" 0 "$expected" ''
-    echo "note: allocations the program made: $((n - 1))"
+    if [ "${got[*]}" != "${want[*]}" ]; then
+        fail "allocation-schedule: allocations came after lines [$(listed "${got[@]}")];" \
+            "with string capacity $capacity the string values need them after lines" \
+            "[$(listed "${want[@]}")]"
+    fi
+    echo "note: string capacity $capacity; allocations after lines [$(listed "${got[@]}")]"
+}
+
+# listed WORD...: the words as "1, 2, 3".
+listed() {
+    local list
+    list=$(printf '%s, ' "$@")
+    echo "${list%, }"
 }
 
 # The strace groups skip where strace is missing, may not trace or cannot

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Test-only: asks the libraries the program is built with what the tests must
+// not take from any one library.
+//
+//   probe strerror NAME...   the C library's text for each error name, one a line
+//   probe string-capacity    how many characters a std::string holds before it
+//                            needs memory of its own
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int strerror_texts(int count, char** names)
+{
+    struct Error {
+        const char* name;
+        int number;
+    };
+    static const Error errors[] = {
+        {"EBADF", EBADF}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
+        {"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EPIPE", EPIPE},
+    };
+    for (int i = 0; i < count; ++i) {
+        const Error* found = nullptr;
+        for (const Error& error : errors) {
+            if (std::strcmp(error.name, names[i]) == 0) {
+                found = &error;
+            }
+        }
+        if (found == nullptr) {
+            std::fprintf(stderr, "probe: unknown error name: %s\n", names[i]);
+            return 2;
+        }
+        std::puts(std::strerror(found->number));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int status = 2;
+    if (argc >= 2 && std::strcmp(argv[1], "strerror") == 0) {
+        status = strerror_texts(argc - 2, argv + 2);
+    } else if (argc == 2 && std::strcmp(argv[1], "string-capacity") == 0) {
+        std::printf("%zu\n", std::string().capacity());
+        status = 0;
+    } else {
+        std::fputs("usage: probe strerror NAME... | probe string-capacity\n", stderr);
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("probe: write error");
+        return 1;
+    }
+    return status;
+}
