@@ -1,8 +1,10 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
 #
-#   run.sh GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [CMAKE BUILD_DIR CONFIG]
+#   run.sh [--emulator=WORD]... GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM
+#          [CMAKE BUILD_DIR CONFIG]
 #
 # GROUP is one of the groups named at the end; the install group also takes
 # the cmake command, the build folder and the configuration to install from.
@@ -10,10 +12,24 @@
 set -u
 set -o pipefail
 
+# A cross build's programs run through the emulator given as --emulator=WORD,
+# one option a word; env -i and cd must not lose it, so it gets a full path.
+emulator=()
+while [[ ${1-} == --emulator=* ]]; do
+    emulator+=("${1#--emulator=}")
+    shift
+done
+if ((${#emulator[@]})); then
+    found=$(command -v "${emulator[0]}") || {
+        echo "run.sh: emulator not found: ${emulator[0]}" >&2
+        exit 2
+    }
+    emulator[0]=$found
+fi
 group=$1
-prog=$2
-failalloc=$3
-probe=$4
+prog=("${emulator[@]}" "$2")
+failalloc=("${emulator[@]}" "$3")
+probe=("${emulator[@]}" "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 expected=$here/expected.out
@@ -63,13 +79,13 @@ expect() {
 
 # reason ERRNO_NAME: the C library's own text for that error.
 reason() {
-    "$probe" strerror "$1"
+    "${probe[@]}" strerror "$1"
 }
 
 : >"$tmp/empty"
 
 transcript() {
-    expect transcript 0 "$expected" '' '"$prog"'
+    expect transcript 0 "$expected" '' '"${prog[@]}"'
 }
 
 # Nothing the program could read may change what it does.
@@ -86,14 +102,14 @@ invariance() {
     while IFS='|' read -r name snippet <&5; do
         expect "$name" 0 "$expected" '' "$snippet"
     done 5<<'EOF_CASES'
-arguments|"$prog" --help --version -x - -- '' 'two words' 99999999999999999999
-stdin-file|"$prog" <"$expected"
-stdin-closed|"$prog" <&-
-stdin-null|"$prog" </dev/null
-empty-environment|env -i "$prog"
-locale|env "${locale_env[@]}" "$prog"
-other-directory|(cd / && exec "$prog")
-stdout-pipe|"$prog" | cat
+arguments|"${prog[@]}" --help --version -x - -- '' 'two words' 99999999999999999999
+stdin-file|"${prog[@]}" <"$expected"
+stdin-closed|"${prog[@]}" <&-
+stdin-null|"${prog[@]}" </dev/null
+empty-environment|env -i "${prog[@]}"
+locale|env "${locale_env[@]}" "${prog[@]}"
+other-directory|(cd / && exec "${prog[@]}")
+stdout-pipe|"${prog[@]}" | cat
 EOF_CASES
 }
 
@@ -103,16 +119,16 @@ write_errors() {
     # fd 4: a pipe whose only reader has already gone.
     mkfifo "$tmp/fifo" && exec 3<>"$tmp/fifo" 4>"$tmp/fifo" 3<&-
     expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
-        '"$prog" >/dev/full'
+        '"${prog[@]}" >/dev/full'
     expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
-        '"$prog" >&-'
+        '"${prog[@]}" >&-'
     expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
-        '(trap "" PIPE; exec "$prog") >&4'
+        '(trap "" PIPE; exec "${prog[@]}") >&4'
     # With SIGPIPE at its default the program dies of it, as filters do.
     if env --default-signal=PIPE true 2>/dev/null; then
-        sigpipe_default='env --default-signal=PIPE "$prog" >&4'
+        sigpipe_default='env --default-signal=PIPE "${prog[@]}" >&4'
     elif [ $((0x$(awk '/^SigIgn/ {print $2}' "/proc/$$/status") & 0x1000)) = 0 ]; then
-        sigpipe_default='"$prog" >&4'
+        sigpipe_default='"${prog[@]}" >&4'
     else
         echo "note: SIGPIPE is ignored here; skipping the default-SIGPIPE case"
         sigpipe_default=
@@ -133,7 +149,7 @@ write_errors() {
 # hand.  Each row: the lines written before the value is built, its text.
 out_of_memory() {
     local n status lines last=0 limit=100 capacity text got=() want=()
-    capacity=$("$probe" string-capacity) || {
+    capacity=$("${probe[@]}" string-capacity) || {
         fail "allocations: the probe could not tell the string capacity"
         return
     }
@@ -148,7 +164,7 @@ out_of_memory() {
 1 9.9e+10
 4 this is number 123
 EOF_CASES
-    expect no-injection 0 "$expected" '' '"$failalloc"'
+    expect no-injection 0 "$expected" '' '"${failalloc[@]}"'
     for ((n = 1; ; n++)); do
         if ((n > limit)); then
             fail "allocations: still failing at allocation $limit; is every run failing?"
@@ -156,7 +172,7 @@ EOF_CASES
         fi
         rm -f "$tmp/failed-here"
         TEST_FAIL_ALLOC=$n TEST_FAIL_ALLOC_MARK=$tmp/failed-here \
-            "$failalloc" >"$tmp/out" 2>"$tmp/err"
+            "${failalloc[@]}" >"$tmp/out" 2>"$tmp/err"
         status=$?
         [ -e "$tmp/failed-here" ] || break
         lines=$(wc -l <"$tmp/out")
@@ -220,9 +236,9 @@ system_calls() {
     done <"$expected" >"$tmp/want_trace"
     for target in file pipe; do
         if [ "$target" = file ]; then
-            strace "${trace[@]}" "$prog" >"$tmp/out"
+            strace "${trace[@]}" "${prog[@]}" >"$tmp/out"
         else
-            strace "${trace[@]}" "$prog" | cat >"$tmp/out"
+            strace "${trace[@]}" "${prog[@]}" | cat >"$tmp/out"
         fi
         # strace pads short calls out to a column before " = ".
         sed -E 's/\) +=/) =/' "$tmp/trace" >"$tmp/writes"
@@ -236,7 +252,7 @@ system_calls() {
     done
     # Standard input is never read, even when it holds something.
     strace -qq -e signal=none -e trace=read,readv,pread64,preadv,preadv2 -o "$tmp/trace" \
-        "$prog" <"$expected" >/dev/null
+        "${prog[@]}" <"$expected" >/dev/null
     if grep -E '^[a-z0-9]+\(0,' "$tmp/trace"; then
         fail "no-stdin-read: the program read its standard input"
     fi
@@ -250,7 +266,7 @@ write_failure_each_line() {
     while read -r n error <&5; do
         head -n $((n - 1)) "$expected" >"$tmp/prefix"
         expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $(reason "$error")" \
-            "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\$prog\""
+            "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\${prog[@]}\""
     done 5<<'EOF_CASES'
 1 ENOSPC
 2 EIO
@@ -273,7 +289,7 @@ same() {
 
 # The README's Output block is what the program writes.
 readme() {
-    "$prog" >"$tmp/real"
+    "${prog[@]}" >"$tmp/real"
     awk '/^## Output$/ { s = 1; next } s && /^```/ { if (f) exit; f = 1; next } f' \
         "$source_dir/README.md" >"$tmp/quoted"
     same readme-output "$tmp/real" "$tmp/quoted"
@@ -291,7 +307,7 @@ manual_page() {
         fail "manual-renders-cleanly:"
         cat "$tmp/warnings"
     fi
-    "$prog" >"$tmp/real"
+    "${prog[@]}" >"$tmp/real"
     groff -man -Tutf8 -P-cbou "$page" |
         awk '/^OUTPUT$/ { s = 1; next } s && /^[^ ]/ { exit } s' |
         sed -n 's/^       //p' >"$tmp/quoted"
@@ -320,7 +336,7 @@ install_rule() {
         cat "$tmp/log"
         return
     fi
-    expect installed-program 0 "$expected" '' '"$prefix/bin/Test"'
+    expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/Test"'
     # Minimal images may hold a stand-in man that formats nothing.
     if ! man -l "$source_dir/Test.1" >/dev/null 2>&1; then
         echo "note: no working man here; the manual page's place is not checked"
