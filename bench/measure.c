@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Runs each program RUNS times, interleaved, with standard output on /dev/null,
    and prints per program: the median wall time per run in microseconds and the
    largest peak resident set in KiB.

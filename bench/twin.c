@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The same eight lines through C stdio, flushed per line: the baseline a user
    would otherwise write. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test-only replacement for the global allocation functions: the Nth call of
 // operator new throws std::bad_alloc, N taken from TEST_FAIL_ALLOC (unset or 0:
 // never).  When it fails a call it creates the file named by
