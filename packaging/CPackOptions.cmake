@@ -18,9 +18,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     message(FATAL_ERROR "cpack: no Debian architecture for this build's target: "
       "dpkg-architecture (dpkg-dev) was missing when it was configured")
   endif()
-  # dpkg-shlibdeps reads the target's libraries with the target's objdump.
-  set(ENV{DEB_HOST_ARCH} "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
   set(arch "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+  # dpkg-shlibdeps reads the target's libraries with the target's objdump.
+  set(ENV{DEB_HOST_ARCH} "${arch}")
   if(NOT CPACK_TEST_LINKED_STATICALLY AND NOT arch STREQUAL CPACK_TEST_BUILD_ARCHITECTURE
       AND NOT EXISTS "/lib/${CPACK_TEST_MULTIARCH}/libc.so.6"
       AND NOT EXISTS "/usr/lib/${CPACK_TEST_MULTIARCH}/libc.so.6")

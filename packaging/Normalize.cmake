@@ -18,13 +18,10 @@ function(run)
   endif()
 endfunction()
 
-foreach(tool CPACK_TEST_AR CPACK_TEST_TAR CPACK_TEST_GZIP)
-  if(NOT ${tool})
-    string(TOLOWER "${tool}" name)
-    string(REPLACE "cpack_test_" "" name "${name}")
-    message(FATAL_ERROR "cpack: ${name} was not found when the build was configured")
-  endif()
-endforeach()
+if(NOT CPACK_TEST_AR OR NOT CPACK_TEST_TAR OR NOT CPACK_TEST_GZIP)
+  message(FATAL_ERROR "cpack: ar, tar and gzip make the packages reproducible, "
+    "and one of them was not found when the build was configured")
+endif()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(work "${package}.normalize")
