@@ -1,12 +1,45 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# Read by cpack for each package it makes.
+# Read by cpack for each package it makes.  The tools a package needs are
+# looked for here, when cpack runs, so that installing one after configuring
+# is enough.
 
 # The same bytes from the same commit: every file time in the packages.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_TEST_SOURCE_DATE_EPOCH}")
 endif()
 
-set(CPACK_POST_BUILD_SCRIPTS "${CPACK_TEST_NORMALIZE}")
+# need(VAR TOOL WHAT): the path of TOOL in VAR, or cpack stops before it has
+# made anything, saying what TOOL is for.
+macro(need var tool what)
+  find_program(${var} ${tool})
+  if(NOT ${var})
+    message(FATAL_ERROR "cpack: ${tool} not found: ${what}")
+  endif()
+endmacro()
+# Staged.cmake and Normalize.cmake make the packages reproducible with these,
+# and with run(COMMAND...), which runs one or, when it fails, removes any
+# package cpack has made, since it is not the package it should be, and stops
+# cpack with what the command said.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    if(CPACK_PACKAGE_FILES)
+      file(REMOVE ${CPACK_PACKAGE_FILES})
+    endif()
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "cpack: ${command}: ${status}\n${error}")
+  endif()
+endfunction()
+need(CPACK_TEST_TOUCH touch "it sets the packaged files' times")
+need(CPACK_TEST_CHMOD chmod "it sets the packaged files' modes")
+need(CPACK_TEST_AR ar "it writes the Debian package's members again")
+need(CPACK_TEST_TAR tar "it packs the tarball again")
+need(CPACK_TEST_GZIP gzip "it compresses the tarball")
+if(NOT CPACK_TEST_MANUAL_PAGE MATCHES "\\.gz$")
+  message(FATAL_ERROR "cpack: gzip was not found when this folder was configured, so the "
+    "manual page is not compressed; configure the folder again")
+endif()
 
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 1 project)
@@ -14,22 +47,47 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Debian's copyright file carries the licence.
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${build_dir};${project};Unspecified;/" "${build_dir};${project};debian;/")
-  if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    message(FATAL_ERROR "cpack: no Debian architecture for this build's target: "
-      "dpkg-architecture (dpkg-dev) was missing when it was configured")
+  need(dpkg_architecture dpkg-architecture
+    "the Debian package takes its architecture from it (install dpkg-dev)")
+  # deb(VARIABLE VAR): dpkg-architecture's VARIABLE for the target, in VAR.
+  # It warns when the triplet is not the host C compiler's: that is expected.
+  function(deb variable var)
+    execute_process(COMMAND "${dpkg_architecture}" -t "${CPACK_TEST_TRIPLET}" -q "${variable}"
+      OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(${var} "${value}" PARENT_SCOPE)
+  endfunction()
+  deb(DEB_HOST_ARCH arch)
+  deb(DEB_BUILD_ARCH build_arch)
+  deb(DEB_HOST_MULTIARCH multiarch)
+  if(NOT arch)
+    message(FATAL_ERROR "cpack: dpkg-architecture knows no Debian architecture for "
+      "${CPACK_TEST_TRIPLET}")
   endif()
-  set(arch "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${arch}")
   # dpkg-shlibdeps reads the target's libraries with the target's objdump.
   set(ENV{DEB_HOST_ARCH} "${arch}")
-  if(NOT CPACK_TEST_LINKED_STATICALLY AND NOT arch STREQUAL CPACK_TEST_BUILD_ARCHITECTURE
-      AND NOT EXISTS "/lib/${CPACK_TEST_MULTIARCH}/libc.so.6"
-      AND NOT EXISTS "/usr/lib/${CPACK_TEST_MULTIARCH}/libc.so.6")
+  if(NOT CPACK_TEST_LINKED_STATICALLY AND NOT arch STREQUAL build_arch
+      AND NOT EXISTS "/lib/${multiarch}/libc.so.6"
+      AND NOT EXISTS "/usr/lib/${multiarch}/libc.so.6")
     message(FATAL_ERROR "cpack: a dynamically linked ${arch} package takes its Depends "
       "from the ${arch} libraries, and they are not installed; add them through multiarch "
       "(dpkg --add-architecture ${arch}; apt-get update; "
       "apt-get install libc6:${arch} libstdc++6:${arch} libgcc-s1:${arch}), "
       "or build with -DTEST_STATIC=ON")
   endif()
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+  set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${build_dir};${project};Unspecified;/" "${build_dir};${project};rpm-licence;/")
+  # Quoting does not help: rpmbuild splits its folders' paths at blanks.
+  if(build_dir MATCHES " " OR CPACK_PACKAGE_DIRECTORY MATCHES " ")
+    message(FATAL_ERROR "cpack: rpmbuild cannot work in a folder whose path has a blank: "
+      "${build_dir}; build the RPM in another folder")
+  endif()
+  set(CPACK_PACKAGE_RELOCATABLE OFF)
+  # The RPM's %changelog, from the Debian changelog: one changelog to keep.
+  include("${CMAKE_CURRENT_LIST_DIR}/RpmChangelog.cmake")
+  rpm_changelog("${CPACK_TEST_CHANGELOG}" "${CPACK_TEST_RPM_CHANGELOG}"
+    "${CPACK_RPM_PACKAGE_RELEASE}")
 elseif(CPACK_GENERATOR STREQUAL "TGZ")
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${build_dir};${project};ALL;/" "${build_dir};${project};licence;/")

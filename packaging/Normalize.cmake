@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Run by cpack after it has made a package, so that the same commit gives the
 # same bytes whoever builds it, under whatever umask and in whatever folder.
@@ -8,20 +9,8 @@
 #   the file system lists them: it is packed again sorted by name, owned by
 #   0:0, dated SOURCE_DATE_EPOCH, directories and the program 0755 and other
 #   files 0644, and compressed with no name or time.
-
-# run(COMMAND...): runs it, or stops cpack with what it said.
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status ERROR_VARIABLE error)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "cpack: ${command}: ${status}\n${error}")
-  endif()
-endfunction()
-
-if(NOT CPACK_TEST_AR OR NOT CPACK_TEST_TAR OR NOT CPACK_TEST_GZIP)
-  message(FATAL_ERROR "cpack: ar, tar and gzip make the packages reproducible, "
-    "and one of them was not found when the build was configured")
-endif()
+# An RPM needs nothing more.  CPackOptions.cmake found the tools and defines
+# run().
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(work "${package}.normalize")
