@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
@@ -8,6 +9,9 @@
 #
 # GROUP is one of the groups named at the end; the install group also takes
 # the cmake command, the build folder and the configuration to install from.
+# The three programs may be given by relative paths, as from the source
+# folder (bash tests/run.sh transcript build/Test ...): they are made
+# absolute once, since some cases run them from another folder.
 # Exit status: 0 pass, 1 fail, 77 skip.
 set -u
 set -o pipefail
@@ -26,10 +30,15 @@ if ((${#emulator[@]})); then
     }
     emulator[0]=$found
 fi
+# absolute PATH: a relative PATH from the root; a bare command name, which is
+# looked up in PATH, stays as it is.
+absolute() {
+    if [[ $1 == */* && $1 != /* ]]; then echo "$PWD/$1"; else echo "$1"; fi
+}
 group=$1
-prog=("${emulator[@]}" "$2")
-failalloc=("${emulator[@]}" "$3")
-probe=("${emulator[@]}" "$4")
+prog=("${emulator[@]}" "$(absolute "$2")")
+failalloc=("${emulator[@]}" "$(absolute "$3")")
+probe=("${emulator[@]}" "$(absolute "$4")")
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 expected=$here/expected.out
@@ -85,6 +94,7 @@ reason() {
 : >"$tmp/empty"
 
 transcript() {
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect transcript 0 "$expected" '' '"${prog[@]}"'
 }
 
@@ -113,30 +123,89 @@ stdout-pipe|"${prog[@]}" | cat
 EOF_CASES
 }
 
+# at_default NAME NUMBER: sets the array default to what runs a program with
+# signal NAME at its default action, or says why it cannot and fails.
+at_default() {
+    if env "--default-signal=$1" true 2>/dev/null; then
+        default=(env "--default-signal=$1")
+    elif (($(printf '%d' "0x$(awk '/^SigIgn/ { print $2 }' "/proc/$$/status")") >> ($2 - 1) & 1)); then
+        echo "note: SIG$1 is ignored here; skipping the cases with SIG$1 at its default"
+        return 1
+    else
+        default=()
+    fi
+}
+
 # A failed write is reported once and ends with status 1.
 write_errors() {
-    local sigpipe_default
+    local default=()
     # fd 4: a pipe whose only reader has already gone.
-    mkfifo "$tmp/fifo" && exec 3<>"$tmp/fifo" 4>"$tmp/fifo" 3<&-
+    mkfifo "$tmp/fifo"
+    exec 3<>"$tmp/fifo"
+    exec 4>"$tmp/fifo" 3<&-
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
         '"${prog[@]}" >/dev/full'
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
         '"${prog[@]}" >&-'
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
         '(trap "" PIPE; exec "${prog[@]}") >&4'
     # With SIGPIPE at its default the program dies of it, as filters do.
-    if env --default-signal=PIPE true 2>/dev/null; then
-        sigpipe_default='env --default-signal=PIPE "${prog[@]}" >&4'
-    elif [ $((0x$(awk '/^SigIgn/ {print $2}' "/proc/$$/status") & 0x1000)) = 0 ]; then
-        sigpipe_default='"${prog[@]}" >&4'
-    else
-        echo "note: SIGPIPE is ignored here; skipping the default-SIGPIPE case"
-        sigpipe_default=
-    fi
-    if [ -n "$sigpipe_default" ]; then
-        expect broken-pipe 141 "$tmp/empty" '' "$sigpipe_default"
+    if at_default PIPE 13; then
+        # shellcheck disable=SC2016 # expect itself expands the snippet
+        expect broken-pipe 141 "$tmp/empty" '' '"${default[@]}" "${prog[@]}" >&4'
     fi
     exec 4>&-
+}
+
+# A device that fills up mid-line, stood in for by the file size limit: the
+# kernel takes a write up to byte N and refuses the rest.  The output is then
+# the first N bytes of the transcript: the lines before the failing write
+# whole, the failing one cut where the limit fell, nothing after it.  With
+# SIGXFSZ ignored the refusal is reported; at its default the program is
+# killed, as any program is.  Standard error goes to a pipe, which the limit
+# does not reach.
+partial_writes() {
+    local name limit signal status size want_status want_err default=()
+    if ! command -v prlimit >/dev/null; then
+        echo "prlimit (util-linux) not found: skipped"
+        exit 77
+    fi
+    size=$(wc -c <"$expected")
+    while read -r name limit signal <&5; do
+        if [ "$signal" = ignored ]; then
+            default=()
+            want_status=1 want_err="Test: write error: $(reason EFBIG)"
+            if ((limit >= size)); then
+                want_status=0 want_err=
+            fi
+        else
+            at_default XFSZ 25 || continue
+            want_status=153 want_err=
+        fi
+        head -c "$limit" "$expected" >"$tmp/prefix"
+        # The test shell's own report of a killed program goes to /dev/null.
+        {
+            (
+                [ "$signal" = ignored ] && trap '' XFSZ
+                exec "${default[@]}" prlimit --fsize="$limit" "${prog[@]}" 5<&-
+            ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
+            status=${PIPESTATUS[0]}
+        } 2>/dev/null
+        check "fsize-$limit-$name" "$status" "$want_status" "$tmp/prefix" "$want_err"
+    done 5<<'EOF_CASES'
+nothing-fits 0 ignored
+end-of-line-1 35 ignored
+one-byte-past-line-1 36 ignored
+mid-line-3 100 ignored
+end-of-line-7 335 ignored
+last-newline-cut 342 ignored
+whole-transcript 343 ignored
+mid-line-3-killed 100 default
+nothing-fits-killed 0 default
+EOF_CASES
 }
 
 # Each allocation the program makes, failed in turn until a run ends before
@@ -164,6 +233,7 @@ out_of_memory() {
 1 9.9e+10
 4 this is number 123
 EOF_CASES
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect no-injection 0 "$expected" '' '"${failalloc[@]}"'
     for ((n = 1; ; n++)); do
         if ((n > limit)); then
@@ -205,10 +275,16 @@ listed() {
 }
 
 # The strace groups skip where strace is missing, may not trace or cannot
-# inject faults.
+# inject faults, and where the program carries AddressSanitizer, which then
+# makes its own writes and whose leak check cannot run under ptrace.
 need_strace() {
     if ! command -v strace >/dev/null; then
         echo "strace not found: skipped"
+        exit 77
+    fi
+    if ASAN_OPTIONS=help=1 "${prog[@]}" 2>&1 >/dev/null |
+        grep -q '^Available flags for AddressSanitizer'; then
+        echo "the program carries AddressSanitizer, which cannot run under strace: skipped"
         exit 77
     fi
     if ! strace -o /dev/null true >/dev/null 2>&1; then
@@ -227,7 +303,7 @@ need_strace() {
 # to a pipe alike, nothing else is written anywhere, and nothing is read.
 system_calls() {
     local line target
-    local trace=(-qq -e signal=none -e trace=write,writev,pwrite64,pwritev,pwritev2 -s 256
+    local trace=(-qq -e signal=none -e 'trace=write,writev,pwrite64,pwritev,pwritev2' -s 256
         -o "$tmp/trace")
     need_strace
     # The lines hold no character that strace would escape.
@@ -251,7 +327,7 @@ system_calls() {
         fi
     done
     # Standard input is never read, even when it holds something.
-    strace -qq -e signal=none -e trace=read,readv,pread64,preadv,preadv2 -o "$tmp/trace" \
+    strace -qq -e signal=none -e 'trace=read,readv,pread64,preadv,preadv2' -o "$tmp/trace" \
         "${prog[@]}" <"$expected" >/dev/null
     if grep -E '^[a-z0-9]+\(0,' "$tmp/trace"; then
         fail "no-stdin-read: the program read its standard input"
@@ -295,8 +371,9 @@ readme() {
     same readme-output "$tmp/real" "$tmp/quoted"
 }
 
-# The manual page renders without a warning, and its OUTPUT section, as a
-# reader sees it, is what the program writes.
+# The manual page renders without a warning, mandoc's strictest lint finds
+# nothing in it, and its OUTPUT section, as a reader sees it, is what the
+# program writes.
 manual_page() {
     local page=$source_dir/Test.1
     if ! command -v groff >/dev/null; then
@@ -305,6 +382,12 @@ manual_page() {
     fi
     if ! groff -man -ww -z "$page" 2>"$tmp/warnings" || [ -s "$tmp/warnings" ]; then
         fail "manual-renders-cleanly:"
+        cat "$tmp/warnings"
+    fi
+    if ! command -v mandoc >/dev/null; then
+        echo "note: mandoc not found; its lint is not run"
+    elif ! mandoc -Tlint -Wall "$page" >"$tmp/warnings" 2>&1 || [ -s "$tmp/warnings" ]; then
+        fail "manual-lint: mandoc -Tlint -Wall says:"
         cat "$tmp/warnings"
     fi
     "${prog[@]}" >"$tmp/real"
@@ -336,6 +419,7 @@ install_rule() {
         cat "$tmp/log"
         return
     fi
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/Test"'
     # Minimal images may hold a stand-in man that formats nothing.
     if ! man -l "$source_dir/Test.1" >/dev/null 2>&1; then
@@ -356,6 +440,7 @@ case $group in
 transcript) transcript ;;
 invariance) invariance ;;
 write-errors) write_errors ;;
+partial-writes) partial_writes ;;
 out-of-memory) out_of_memory ;;
 system-calls) system_calls ;;
 write-failure-each-line) write_failure_each_line ;;
