@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the Test authors */
 /* SPDX-License-Identifier: MIT */
 /* Runs each program RUNS times, interleaved, with standard output on /dev/null,
    and prints per program: the median wall time per run in microseconds and the

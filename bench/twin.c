@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the Test authors */
 /* SPDX-License-Identifier: MIT */
 /* The same eight lines through C stdio, flushed per line: the baseline a user
    would otherwise write. */

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the Test authors
 // SPDX-License-Identifier: MIT
 // Shows how text held in std::string values becomes numbers through the C
 // library's strtol (base 10) and strtod, with a little arithmetic on the results.

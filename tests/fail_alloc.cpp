@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the Test authors
 // SPDX-License-Identifier: MIT
 // Test-only replacement for the global allocation functions: the Nth call of
 // operator new throws std::bad_alloc, N taken from TEST_FAIL_ALLOC (unset or 0:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the Test authors
 // SPDX-License-Identifier: MIT
 // Test-only: asks the libraries the program is built with what the tests must
 // not take from any one library.
