@@ -282,8 +282,9 @@ need_strace() {
         echo "strace not found: skipped"
         exit 77
     fi
+    # Read whole: grep -q would stop reading early and fail the pipe.
     if ASAN_OPTIONS=help=1 "${prog[@]}" 2>&1 >/dev/null |
-        grep -q '^Available flags for AddressSanitizer'; then
+        grep '^Available flags for AddressSanitizer' >/dev/null; then
         echo "the program carries AddressSanitizer, which cannot run under strace: skipped"
         exit 77
     fi
