@@ -10,7 +10,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 
 # need(VAR TOOL WHAT): the path of TOOL in VAR, or cpack stops before it has
-# made anything, saying what TOOL is for.
+# made anything, saying what TOOL is for.  A file that cannot be run is not
+# the tool.
+if(POLICY CMP0109)
+  cmake_policy(SET CMP0109 NEW)
+endif()
 macro(need var tool what)
   find_program(${var} ${tool})
   if(NOT ${var})
@@ -33,9 +37,6 @@ function(run)
 endfunction()
 need(CPACK_TEST_TOUCH touch "it sets the packaged files' times")
 need(CPACK_TEST_CHMOD chmod "it sets the packaged files' modes")
-need(CPACK_TEST_AR ar "it writes the Debian package's members again")
-need(CPACK_TEST_TAR tar "it packs the tarball again")
-need(CPACK_TEST_GZIP gzip "it compresses the tarball")
 if(NOT CPACK_TEST_MANUAL_PAGE MATCHES "\\.gz$")
   message(FATAL_ERROR "cpack: gzip was not found when this folder was configured, so the "
     "manual page is not compressed; configure the folder again")
@@ -47,6 +48,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Debian's copyright file carries the licence.
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${build_dir};${project};Unspecified;/" "${build_dir};${project};debian;/")
+  need(CPACK_TEST_AR ar "it writes the Debian package's members again")
   need(dpkg_architecture dpkg-architecture
     "the Debian package takes its architecture from it (install dpkg-dev)")
   # deb(VARIABLE VAR): dpkg-architecture's VARIABLE for the target, in VAR.
@@ -89,6 +91,8 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
   rpm_changelog("${CPACK_TEST_CHANGELOG}" "${CPACK_TEST_RPM_CHANGELOG}"
     "${CPACK_RPM_PACKAGE_RELEASE}")
 elseif(CPACK_GENERATOR STREQUAL "TGZ")
+  need(CPACK_TEST_TAR tar "it packs the tarball again")
+  need(CPACK_TEST_GZIP gzip "it compresses the tarball")
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${build_dir};${project};ALL;/" "${build_dir};${project};licence;/")
 endif()
