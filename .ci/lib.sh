@@ -113,6 +113,23 @@ packages() {
         cpack -G "$generator" "$@" || exit
     done) >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log"; exit 1; }
 }
+# refused DIR MESSAGE COMMAND...: COMMAND, run in the build folder DIR, is a
+# cpack run that fails, says MESSAGE (cmake wraps it: it is read as one
+# line) and leaves no package in DIR.
+refused() {
+    local dir=$1 message=$2 status=0
+    shift 2
+    rm -f "$dir"/test[-_]*
+    (cd "$dir" && "$@") >"$dir/refused.log" 2>&1 || status=$?
+    cat "$dir/refused.log"
+    [ "$status" != 0 ] || { echo "$*: succeeded"; exit 1; }
+    tr -s ' \n' '  ' <"$dir/refused.log" | grep -F "$message" >/dev/null ||
+        { echo "$*: did not say: $message"; exit 1; }
+    if ls "$dir"/test[-_]* 2>/dev/null; then
+        echo "$*: left a package behind"
+        exit 1
+    fi
+}
 # Whatever the umask: directories and the program 0755, other files 0644.
 # modes NAME: the listing on stdin, as ls -l gives it, has no other mode.
 modes() {
