@@ -35,6 +35,20 @@ function(run)
     message(FATAL_ERROR "cpack: ${command}: ${status}\n${error}")
   endif()
 endfunction()
+# program_built(): test_program and test_debug_dir, the program and the
+# folder of its debug symbols, as the build of the configuration being
+# packed left them.
+macro(program_built)
+  if(CPACK_BUILD_CONFIG)
+    set(config "${CPACK_BUILD_CONFIG}")
+  else()
+    set(config "${CPACK_TEST_BUILD_TYPE}")
+  endif()
+  if(NOT EXISTS "${CPACK_TEST_PROGRAM_FILES}${config}.cmake")
+    message(FATAL_ERROR "cpack: no ${config} build is configured here")
+  endif()
+  include("${CPACK_TEST_PROGRAM_FILES}${config}.cmake")
+endmacro()
 need(CPACK_TEST_TOUCH touch "it sets the packaged files' times")
 need(CPACK_TEST_CHMOD chmod "it sets the packaged files' modes")
 if(NOT CPACK_TEST_MANUAL_PAGE MATCHES "\\.gz$")
@@ -42,13 +56,46 @@ if(NOT CPACK_TEST_MANUAL_PAGE MATCHES "\\.gz$")
     "manual page is not compressed; configure the folder again")
 endif()
 
+# The source tarball installs no project: Staged.cmake copies its files.
+if(NOT CPACK_INSTALL_CMAKE_PROJECTS)
+  set(CPACK_TEST_SOURCE_PACKAGE ON)
+  need(CPACK_TEST_TAR tar "it packs the tarball again")
+  need(CPACK_TEST_GZIP gzip "it compresses the tarball")
+  return()
+endif()
+
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 1 project)
+
+# pack(PROGRAM_COMPONENTS DEBUG_GROUP DEBUG_COMPONENTS): one package of the
+# program and one of its debug symbols, each from its components.
+macro(pack program_components debug_group debug_components)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${build_dir};${project};ALL;/")
+  set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+  set(CPACK_COMPONENTS_ALL ${program_components})
+  foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+    string(TOUPPER "${component}" component)
+    set(CPACK_COMPONENT_${component}_GROUP program)
+  endforeach()
+  if(CPACK_TEST_DEBUG_SYMBOLS)
+    foreach(component IN ITEMS ${debug_components})
+      list(APPEND CPACK_COMPONENTS_ALL ${component})
+      string(TOUPPER "${component}" component)
+      set(CPACK_COMPONENT_${component}_GROUP ${debug_group})
+    endforeach()
+  endif()
+endmacro()
+
 if(CPACK_GENERATOR STREQUAL "DEB")
-  # Debian's copyright file carries the licence.
+  # Debian's copyright file carries the licence.  cpack makes the program's
+  # package; Normalize.cmake makes its debug symbols' one, since cpack cannot
+  # name a package .ddeb.
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${build_dir};${project};Unspecified;/" "${build_dir};${project};debian;/")
   need(CPACK_TEST_AR ar "it writes the Debian package's members again")
+  need(CPACK_TEST_TAR tar "it writes the Debian package's control file again")
+  need(CPACK_TEST_GZIP gzip "it compresses the Debian package's control file")
+  need(CPACK_TEST_DPKG_DEB dpkg-deb "it makes the debug symbols' package")
   need(dpkg_architecture dpkg-architecture
     "the Debian package takes its architecture from it (install dpkg-dev)")
   # deb(VARIABLE VAR): dpkg-architecture's VARIABLE for the target, in VAR.
@@ -78,8 +125,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
       "or build with -DTEST_STATIC=ON")
   endif()
 elseif(CPACK_GENERATOR STREQUAL "RPM")
-  set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${build_dir};${project};Unspecified;/" "${build_dir};${project};rpm-licence;/")
+  set(CPACK_RPM_COMPONENT_INSTALL ON)
+  pack("Unspecified;rpm-licence" debuginfo debug)
+  set(CPACK_RPM_PROGRAM_USER_FILELIST "%license /usr/${CPACK_TEST_LICENCE_DIR}/LICENSE")
   # Quoting does not help: rpmbuild splits its folders' paths at blanks.
   if(build_dir MATCHES " " OR CPACK_PACKAGE_DIRECTORY MATCHES " ")
     message(FATAL_ERROR "cpack: rpmbuild cannot work in a folder whose path has a blank: "
@@ -93,6 +141,7 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
 elseif(CPACK_GENERATOR STREQUAL "TGZ")
   need(CPACK_TEST_TAR tar "it packs the tarball again")
   need(CPACK_TEST_GZIP gzip "it compresses the tarball")
-  set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${build_dir};${project};ALL;/" "${build_dir};${project};licence;/")
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  pack("Unspecified;licence" debug "debug;debug-licence")
 endif()

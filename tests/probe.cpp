@@ -6,8 +6,15 @@
 //   probe strerror NAME...   the C library's text for each error name, one a line
 //   probe string-capacity    how many characters a std::string holds before it
 //                            needs memory of its own
+//   probe fd-open N          exits 0 if descriptor N is open when main starts,
+//                            1 if it is closed: whether something in the
+//                            process, such as a preloaded library, opened a
+//                            file into a descriptor the caller had closed
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,11 +53,14 @@ int main(int argc, char** argv)
     int status = 2;
     if (argc >= 2 && std::strcmp(argv[1], "strerror") == 0) {
         status = strerror_texts(argc - 2, argv + 2);
+    } else if (argc == 3 && std::strcmp(argv[1], "fd-open") == 0) {
+        return fcntl(std::atoi(argv[2]), F_GETFD) == -1 ? 1 : 0;
     } else if (argc == 2 && std::strcmp(argv[1], "string-capacity") == 0) {
         std::printf("%zu\n", std::string().capacity());
         status = 0;
     } else {
-        std::fputs("usage: probe strerror NAME... | probe string-capacity\n", stderr);
+        std::fputs("usage: probe strerror NAME... | probe string-capacity | probe fd-open N\n",
+                   stderr);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::perror("probe: write error");

@@ -146,9 +146,18 @@ write_errors() {
     # shellcheck disable=SC2016 # expect itself expands the snippet
     expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
         '"${prog[@]}" >/dev/full'
-    # shellcheck disable=SC2016 # expect itself expands the snippet
-    expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
-        '"${prog[@]}" >&-'
+    # A closed standard output stays closed only while nothing else in the
+    # process opens a file, as a preloaded library may (libfaketime does):
+    # the case runs with no preload, and only if the probe, run the same
+    # way, finds descriptor 1 still closed when main starts.
+    if env -u LD_PRELOAD "${probe[@]}" fd-open 1 >&-; then
+        echo "note: closed-stdout skipped: descriptor 1 is open when main starts, though" \
+            "the shell closed it: something in the process opened a file there"
+    else
+        # shellcheck disable=SC2016 # expect itself expands the snippet
+        expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
+            'env -u LD_PRELOAD "${prog[@]}" >&-'
+    fi
     # shellcheck disable=SC2016 # expect itself expands the snippet
     expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
         '(trap "" PIPE; exec "${prog[@]}") >&4'
@@ -402,19 +411,19 @@ manual_page() {
 # man, look for them.
 install_rule() {
     local cmake=$1 build=$2 config=$3 prefix=$tmp/prefix found status=0
-    local manifest=$build/install_manifest.txt
-    # cmake --install rewrites the build folder's list of installed files; keep
-    # the user's own, which may be what they uninstall with.
-    if [ -e "$manifest" ]; then
-        cp -p "$manifest" "$tmp/manifest"
-    fi
+    # cmake --install rewrites the build folder's list of installed files and
+    # the DESTDIR they went under; keep the user's own, which the uninstall
+    # target reads.
+    local kept
+    for kept in install_manifest.txt install_destdir.txt; do
+        rm -f "$tmp/$kept"
+        if [ -e "$build/$kept" ]; then cp -p "$build/$kept" "$tmp/$kept"; fi
+    done
     "$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$tmp/log" 2>&1 ||
         status=$?
-    if [ -e "$tmp/manifest" ]; then
-        mv "$tmp/manifest" "$manifest"
-    else
-        rm -f "$manifest"
-    fi
+    for kept in install_manifest.txt install_destdir.txt; do
+        if [ -e "$tmp/$kept" ]; then mv "$tmp/$kept" "$build/$kept"; else rm -f "$build/$kept"; fi
+    done
     if [ "$status" != 0 ]; then
         fail "install: cmake --install failed:"
         cat "$tmp/log"

@@ -1,0 +1,137 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# cmake --build BUILD --target release runs
+#   cmake -DCPACK=CPACK -DBUILD_DIR=BUILD -DCONFIG=CONFIG -P Release.cmake
+# It makes, in BUILD, the release: the Debian package, the RPM and the
+# tarball with their debug symbols' packages, the source tarball, and
+# SHA256SUMS over all of them.  With TEST_SIGNING_KEY naming a GnuPG key in
+# the environment it signs the RPMs and writes SHA256SUMS.asc, a detached,
+# armoured signature of SHA256SUMS.  GnuPG finds the key as it always does,
+# GNUPGHOME included.  When a step fails the release stops and says why, and
+# leaves no unsigned file under a signed name.
+set(key "$ENV{TEST_SIGNING_KEY}")
+set(sums "${BUILD_DIR}/SHA256SUMS")
+set(signature "${sums}.asc")
+file(REMOVE "${sums}" "${signature}")
+
+# fail(MESSAGE...): the release stops; the files in the variable doomed go.
+set(doomed "")
+macro(fail)
+  if(doomed)
+    file(REMOVE ${doomed})
+  endif()
+  message(FATAL_ERROR "release: " ${ARGN})
+endmacro()
+
+if(key)
+  find_program(TEST_GPG gpg)
+  find_program(TEST_RPMSIGN rpmsign)
+  if(NOT TEST_GPG)
+    fail("TEST_SIGNING_KEY is set, and gpg is not found (Debian's gnupg)")
+  endif()
+  if(NOT TEST_RPMSIGN)
+    fail("TEST_SIGNING_KEY is set, and rpmsign is not found (Debian's rpm)")
+  endif()
+  execute_process(COMMAND "${TEST_GPG}" --batch --list-secret-keys -- "${key}"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    fail("gpg has no secret key for TEST_SIGNING_KEY=${key}: ${error}")
+  endif()
+endif()
+
+# made(VAR OUTPUT): the files that a cpack run's OUTPUT says it made.
+function(made var output)
+  string(REGEX MATCHALL "(- package: [^\n]+ generated\\.|cpack: and its debug symbols: [^\n]+)"
+    lines "${output}")
+  set(files "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^(- package: |cpack: and its debug symbols: )" "" file "${line}")
+    string(REGEX REPLACE " generated\\.$" "" file "${file}")
+    list(APPEND files "${file}")
+  endforeach()
+  set(${var} "${files}" PARENT_SCOPE)
+endfunction()
+
+set(configuration "")
+if(CONFIG)
+  set(configuration -C "${CONFIG}")
+endif()
+set(artefacts "")
+set(rpms "")
+foreach(run "-G;DEB" "-G;RPM" "-G;TGZ" "--config;CPackSourceConfig.cmake")
+  execute_process(COMMAND "${CPACK}" ${run} ${configuration}
+    WORKING_DIRECTORY "${BUILD_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  string(REPLACE ";" " " run "${run}")
+  if(NOT status EQUAL 0)
+    fail("cpack ${run} failed:\n${output}")
+  endif()
+  made(files "${output}")
+  if(NOT files)
+    fail("cpack ${run} made nothing:\n${output}")
+  endif()
+  foreach(file IN LISTS files)
+    message(STATUS "Made: ${file}")
+    if(file MATCHES "\\.rpm$")
+      list(APPEND rpms "${file}")
+    endif()
+  endforeach()
+  list(APPEND artefacts ${files})
+endforeach()
+
+if(key)
+  # Each RPM is signed as a copy, which then takes its name.
+  set(doomed ${rpms})
+  foreach(rpm IN LISTS rpms)
+    get_filename_component(name "${rpm}" NAME)
+    set(copy "${BUILD_DIR}/release-signing/${name}")
+    file(REMOVE_RECURSE "${BUILD_DIR}/release-signing")
+    file(MAKE_DIRECTORY "${BUILD_DIR}/release-signing")
+    configure_file("${rpm}" "${copy}" COPYONLY)
+    list(APPEND doomed "${copy}")
+    execute_process(COMMAND "${TEST_RPMSIGN}" --define "__gpg ${TEST_GPG}"
+        --define "_gpg_name ${key}" --addsign "${copy}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      fail("rpmsign --addsign ${name} failed, so no RPM is left:\n${output}")
+    endif()
+    file(RENAME "${copy}" "${rpm}")
+    message(STATUS "Signed: ${rpm}")
+  endforeach()
+  file(REMOVE_RECURSE "${BUILD_DIR}/release-signing")
+  set(doomed "")
+endif()
+
+# SHA256SUMS, as sha256sum writes it, for sha256sum -c in BUILD.
+set(names "")
+foreach(file IN LISTS artefacts)
+  get_filename_component(dir "${file}" DIRECTORY)
+  get_filename_component(name "${file}" NAME)
+  if(NOT dir STREQUAL BUILD_DIR)
+    fail("cpack made ${file} outside ${BUILD_DIR}")
+  endif()
+  list(APPEND names "${name}")
+endforeach()
+list(SORT names)
+set(lines "")
+foreach(name IN LISTS names)
+  file(SHA256 "${BUILD_DIR}/${name}" hash)
+  string(APPEND lines "${hash}  ${name}\n")
+endforeach()
+file(WRITE "${sums}" "${lines}")
+list(APPEND doomed "${sums}")
+message(STATUS "Made: ${sums}")
+
+if(key)
+  list(APPEND doomed "${signature}.new")
+  execute_process(COMMAND "${TEST_GPG}" --batch --yes --local-user "${key}" --armor
+      --detach-sign --output "${signature}.new" "${sums}"
+    RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    fail("gpg could not sign SHA256SUMS: ${error}")
+  endif()
+  file(RENAME "${signature}.new" "${signature}")
+  message(STATUS "Signed: ${signature}")
+else()
+  message(STATUS "Not signed: set TEST_SIGNING_KEY to a GnuPG key to sign the release")
+endif()
