@@ -446,6 +446,191 @@ install_rule() {
     same installed-manual-reads-as-source "$tmp/source" "$tmp/installed"
 }
 
+# What the manual page and the README say the program does when something
+# fails is what it does.  The failures are made again here (a full device, a
+# closed standard output, a broken pipe, a file size limit, a failed
+# allocation), and from what they gave:
+# - the manual page, read as rendered: each EXIT STATUS entry is a status the
+#   program gives, each status it gives has an entry, and an entry that
+#   speaks of writes, of memory or of the eight lines has that case's
+#   status; every "status N" of its prose is one the shell reported; each
+#   DIAGNOSTICS entry matches a diagnostic the program gave, and each
+#   diagnostic matches an entry; each EXAMPLES command gives what follows it;
+# - the README's "When something fails": each diagnostic it quotes is one
+#   the program gave, each "exits N" is the status of the case whose
+#   diagnostic that item quotes, every "status N" is one the shell reported,
+#   and its prlimit example gives the output, diagnostic and status it says.
+documents() {
+    local name status statuses=" " diagnostics="" line n text want_status
+    # A quoted diagnostic, as Markdown code: `Test: ...`.
+    # shellcheck disable=SC2016 # the backticks are Markdown's, not the shell's
+    local code='`Test: [^`]*`'
+    local page=$source_dir/Test.1 readme=$source_dir/README.md default=()
+    for tool in groff prlimit; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool not found: skipped"
+            exit 77
+        fi
+    done
+    declare -A status_of=() diagnostic_of=()
+    # happened NAME SNIPPET: runs a case and keeps its status and diagnostic.
+    happened() {
+        eval "$2" >"$tmp/out" 2>"$tmp/err" 5<&-
+        status_of[$1]=$?
+        diagnostic_of[$1]=$(cat "$tmp/err")
+        statuses+="${status_of[$1]} "
+        [ -z "${diagnostic_of[$1]}" ] || diagnostics+="${diagnostic_of[$1]}"$'\n'
+    }
+    mkfifo "$tmp/fifo"
+    exec 3<>"$tmp/fifo"
+    exec 4>"$tmp/fifo" 3<&-
+    # shellcheck disable=SC2016 # happened itself expands the snippets
+    {
+        happened eight-lines '"${prog[@]}"'
+        happened full-disk '"${prog[@]}" >/dev/full'
+        if ! env -u LD_PRELOAD "${probe[@]}" fd-open 1 >&-; then
+            happened closed-stdout 'env -u LD_PRELOAD "${prog[@]}" >&-'
+        fi
+        happened broken-pipe-ignored '(trap "" PIPE; exec "${prog[@]}") >&4'
+        happened out-of-memory 'TEST_FAIL_ALLOC=1 "${failalloc[@]}"'
+        happened file-size-ignored '(trap "" XFSZ; exec prlimit --fsize=0 "${prog[@]}") 2>&1 >"$tmp/big" | cat >&2'
+        if at_default PIPE 13; then
+            happened broken-pipe '{ "${default[@]}" "${prog[@]}" >&4; } 2>/dev/null'
+        fi
+        if at_default XFSZ 25; then
+            happened file-size '{ "${default[@]}" prlimit --fsize=0 "${prog[@]}" >"$tmp/big"; } 2>/dev/null'
+        fi
+    }
+    exec 4>&-
+    # The case whose diagnostic matches the extended regular expression $1.
+    case_of() {
+        local name
+        for name in "${!diagnostic_of[@]}"; do
+            if [ -n "${diagnostic_of[$name]}" ] && grep -Exq -- "$1" <<<"${diagnostic_of[$name]}"; then
+                echo "$name"
+                return
+            fi
+        done
+        return 1
+    }
+    # pattern TEXT PLACEHOLDER: TEXT as an extended regular expression that
+    # takes any text where PLACEHOLDER stands.
+    pattern() {
+        local text
+        text=$(sed -E 's/[][\.^$*+?(){}|]/\\&/g' <<<"$1")
+        echo "${text//"$2"/.+}"
+    }
+    # is_status N: whether some case gave status N.
+    is_status() { [[ $statuses == *" $1 "* ]]; }
+
+    groff -man -Tascii -P-cbou -rLL=2000n "$page" >"$tmp/page"
+    section() { awk -v s="$1" '$0 == s { f = 1; next } f && /^[^ ]/ { exit } f' "$tmp/page"; }
+    # EXIT STATUS: "       N      text" entries, then prose.
+    section "EXIT STATUS" >"$tmp/exit"
+    local entries=" "
+    while read -r n text; do
+        entries+="$n "
+        if ! is_status "$n"; then
+            fail "manual-exit-status-$n: the program gives no status $n ($text)"
+        fi
+        for name in full-disk:write out-of-memory:memory eight-lines:"eight lines"; do
+            if [[ $text == *"${name#*:}"* ]] && [ "${status_of[${name%%:*}]}" != "$n" ]; then
+                fail "manual-exit-status-$n: it speaks of ${name#*:}, where the status is ${status_of[${name%%:*}]}"
+            fi
+        done
+    done < <(sed -En 's/^       ([0-9]+)  +(.*)$/\1 \2/p' "$tmp/exit")
+    for name in eight-lines full-disk out-of-memory; do
+        if [[ $entries != *" ${status_of[$name]} "* ]]; then
+            fail "manual-exit-status: no entry for status ${status_of[$name]}, which $name gives"
+        fi
+    done
+    # Every status the prose names.
+    while read -r _ n; do
+        is_status "$n" || fail "manual-exit-status-prose: no case gave status $n"
+    done < <(grep -Eo 'status [0-9]+' "$tmp/exit")
+    # DIAGNOSTICS: each entry's tag, "reason" standing for the error's text.
+    section DIAGNOSTICS | sed -En 's/^       ([^ ].*)$/\1/p' >"$tmp/tags"
+    [ -s "$tmp/tags" ] || fail "manual-diagnostics: no entry found"
+    while IFS= read -r line; do
+        case_of "$(pattern "$line" reason)" >/dev/null ||
+            fail "manual-diagnostics: the program never said \"$line\""
+    done <"$tmp/tags"
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        local matched=false
+        while IFS= read -r text; do
+            if grep -Exq -- "$(pattern "$text" reason)" <<<"$line"; then matched=true; fi
+        done <"$tmp/tags"
+        $matched || fail "manual-diagnostics: \"$line\" has no entry"
+    done <<<"$diagnostics"
+    # EXAMPLES: "$ COMMAND" lines, each followed by what it writes.
+    mkdir -p "$tmp/bin"
+    printf '#!/bin/sh\nexec %s "$@"\n' "$(printf '%q ' "${prog[@]}")" >"$tmp/bin/Test"
+    chmod +x "$tmp/bin/Test"
+    section EXAMPLES | awk -v dir="$tmp" '
+        /^       \$ / { n++; sub(/^       \$ /, ""); print > (dir "/example-" n ".sh"); close(dir "/example-" n ".sh")
+                      printf "" > (dir "/example-" n ".want"); next }
+        n && /^       / { sub(/^       /, ""); print >> (dir "/example-" n ".want"); close(dir "/example-" n ".want") }
+        /^$/ { n = n }'
+    local example found=false
+    for example in "$tmp"/example-*.sh; do
+        [ -e "$example" ] || break
+        found=true
+        (cd "$tmp" && PATH="$tmp/bin:$PATH" bash "$example") >"$tmp/got" 2>&1
+        if ! cmp -s "${example%.sh}.want" "$tmp/got"; then
+            fail "manual-example: \$ $(cat "$example") gave:"
+            cat "$tmp/got"
+            echo "where the page says:"
+            cat "${example%.sh}.want"
+        fi
+    done
+    $found || fail "manual-example: no example found"
+
+    # The README's "When something fails", item by item.
+    awk '/^## When something fails$/ { f = 1; next } f && /^## / { exit } f' "$readme" |
+        awk '/^- / { n++ } n { print > (dir "/item-" n) }' dir="$tmp"
+    [ -e "$tmp/item-1" ] || fail "readme-failures: no item found"
+    local item said quoted
+    for item in "$tmp"/item-*; do
+        [ -e "$item" ] || break
+        tr '\n' ' ' <"$item" | tr -s ' ' >"$tmp/said"
+        said=$(cat "$tmp/said")
+        local first_case=""
+        while IFS= read -r quoted; do
+            name=$(case_of "$(pattern "$quoted" "<reason>")") ||
+                { fail "readme-failures: the program never said \"$quoted\""; continue; }
+            [ -n "$first_case" ] || first_case=$name
+        done < <(grep -Eo "$code" <<<"$said" | tr -d '`')
+        n=$(grep -Eo 'exits [0-9]+' <<<"$said" | head -n 1 | awk '{ print $2 }')
+        if [ -n "$n" ] && [ -n "$first_case" ] && [ "$n" != "${status_of[$first_case]}" ]; then
+            fail "readme-failures: \"exits $n\", where $first_case gives status ${status_of[$first_case]}"
+        fi
+        while read -r _ n; do
+            is_status "$n" || fail "readme-failures: no case gave status $n"
+        done < <(grep -Eo '(exits|status) [0-9]+' <<<"$said")
+        # The prlimit example: the output, diagnostic and status it says.
+        if [[ $said =~ prlimit\ --fsize=([0-9]+) ]]; then
+            local limit=${BASH_REMATCH[1]} rest=${said#*prlimit --fsize=}
+            quoted=$(grep -Eo "$code" <<<"$rest" | head -n 1 | tr -d '`')
+            want_status=$(grep -Eo 'status [0-9]+' <<<"$rest" | head -n 1 | awk '{ print $2 }')
+            {
+                (
+                    trap '' XFSZ
+                    exec prlimit --fsize="$limit" "${prog[@]}" 5<&-
+                ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
+                status=${PIPESTATUS[0]}
+            } 2>/dev/null
+            head -c "$limit" "$expected" >"$tmp/prefix"
+            if [[ $rest =~ the\ output\ is\ line\ ([0-9]+)\ and\ the\ \"([^\"]*)\"\ of\ line ]]; then
+                { head -n "${BASH_REMATCH[1]}" "$expected"; printf '%s' "${BASH_REMATCH[2]}"; } \
+                    >"$tmp/said-output"
+                same readme-prlimit-output "$tmp/said-output" "$tmp/out"
+            fi
+            check "readme-prlimit-$limit" "$status" "$want_status" "$tmp/prefix" "$quoted"
+        fi
+    done
+}
+
 case $group in
 transcript) transcript ;;
 invariance) invariance ;;
@@ -456,6 +641,7 @@ system-calls) system_calls ;;
 write-failure-each-line) write_failure_each_line ;;
 readme) readme ;;
 manual-page) manual_page ;;
+documents) documents ;;
 install) install_rule "${@:5}" ;;
 *)
     echo "run.sh: unknown group: $group" >&2
