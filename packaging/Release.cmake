@@ -6,13 +6,14 @@
 # tarball with their debug symbols' packages, the source tarball, and
 # SHA256SUMS over all of them.  With TEST_SIGNING_KEY naming a GnuPG key in
 # the environment it signs the RPMs and writes SHA256SUMS.asc, a detached,
-# armoured signature of SHA256SUMS.  GnuPG finds the key as it always does,
-# GNUPGHOME included.  When a step fails the release stops and says why, and
-# leaves no unsigned file under a signed name.
+# armoured signature of SHA256SUMS, and test-release-key.asc, the key's
+# public part.  GnuPG finds the key as it always does, GNUPGHOME included.
+# When a step fails the release stops and says why, and leaves no unsigned
+# file under a signed name.
 set(key "$ENV{TEST_SIGNING_KEY}")
 set(sums "${BUILD_DIR}/SHA256SUMS")
 set(signature "${sums}.asc")
-file(REMOVE "${sums}" "${signature}")
+file(REMOVE "${sums}" "${signature}" "${BUILD_DIR}/test-release-key.asc")
 
 # fail(MESSAGE...): the release stops; the files in the variable doomed go.
 set(doomed "")
@@ -132,6 +133,14 @@ if(key)
   endif()
   file(RENAME "${signature}.new" "${signature}")
   message(STATUS "Signed: ${signature}")
+  # The public key that checks them, for users to import once they have
+  # checked its fingerprint with the maintainers.
+  execute_process(COMMAND "${TEST_GPG}" --batch --armor --export -- "${key}"
+    OUTPUT_FILE "${BUILD_DIR}/test-release-key.asc" RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    fail("gpg could not export the public key: ${error}")
+  endif()
+  message(STATUS "Made: ${BUILD_DIR}/test-release-key.asc")
 else()
   message(STATUS "Not signed: set TEST_SIGNING_KEY to a GnuPG key to sign the release")
 endif()
