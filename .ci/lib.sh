@@ -88,27 +88,201 @@ rpm_tag() {
     same "$1: $2" "$(rpm -qp --qf "$2" "$1")" "$3"
 }
 deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
-# tarball_holds TARBALL TOP: the program, its manual page and the licence
-# under TOP, and no more.
+# The files beside the licence of a static program's packages.
+static_notice=(NOTICE COPYING.GCC-exception-3.1 COPYING.GPL-3 COPYING.LGPL-2.1)
+# names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build folder makes
+# for its target, in deb, ddeb, rpm, debuginfo, tarball and debug_tarball.
+names() {
+    deb=$1/test_${version}_$2.deb
+    ddeb=$1/test-dbgsym_${version}_$2.ddeb
+    rpm=$1/test-$version-1.$3.rpm
+    debuginfo=$1/test-debuginfo-$version-1.$3.rpm
+    tarball=$1/test-$version-$4.tar.gz
+    debug_tarball=$1/test-$version-$4-debug.tar.gz
+}
+# built_using CXX: the Built-Using field of a static program that CXX links,
+# found as the compiler finds the C and C++ libraries, independently of how
+# the build does: the Debian source package and version of each.
+built_using() {
+    local archive package sources=()
+    for archive in libc.a libstdc++.a; do
+        package=$(dpkg-query -S "$(realpath "$("$1" -print-file-name="$archive")")" | sed 's/: .*//')
+        sources+=("$(dpkg-query -W -f '${source:Package} (= ${source:Version})' "$package")")
+    done
+    printf '%s, %s\n' "${sources[@]}"
+}
+# shellcheck disable=SC2034 # the cells that source this file use it
+static_licence="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
+# hardened PROGRAM: hardening-check says yes to PIE, stack protection,
+# fortify, read-only relocations and immediate binding.  It exits 1 for its
+# checks beyond these five, such as control flow integrity, which the C
+# library's own start files lack here.
+hardened() {
+    local said line
+    said=$(hardening-check "$1" || true)
+    echo "$said"
+    for line in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+        "Read-only relocations" "Immediate binding"; do
+        grep -E "^ $line: yes" >/dev/null <<<"$said" || { echo "hardening-check: $line is not yes"; exit 1; }
+    done
+}
+# build_id PROGRAM: its GNU build-id.
+build_id() { readelf -n "$1" | sed -n 's/^ *Build ID: *//p'; }
+# tarball_holds TARBALL TOP static|dynamic: the program, its manual page and
+# the licence under TOP, with a static program's notice, and no more.
 tarball_holds() {
+    local notice=()
+    [ "$3" = dynamic ] || notice=("${static_notice[@]/#/$2/share/doc/test/}")
     check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/bin/Test" \
-        "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE"
+        "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE" "${notice[@]}"
     cmp LICENSE <(tar -xzOf "$1" "$2/share/doc/test/LICENSE")
 }
-# rpm_holds RPM: the program, its manual page, its licence marked as such
-# and the licence's folder, and no more; not relocatable.
+# rpm_holds RPM static|dynamic: the program, its manual page, its licence
+# (and a static program's notice) marked as such, and the licence's folder,
+# and no more; not relocatable.
 rpm_holds() {
+    local notice=()
+    [ "$2" = dynamic ] || notice=("${static_notice[@]/#/l /usr/share/licenses/test/}")
     check_list "$1" "$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$1" | sort)" \
         " /usr/bin/Test" " /usr/share/licenses/test" "l /usr/share/licenses/test/LICENSE" \
-        "d /usr/share/man/man1/Test.1.gz"
+        "d /usr/share/man/man1/Test.1.gz" "${notice[@]}"
     rpm_tag "$1" '[%{PREFIXES}]' ''
 }
+# debug_packages_hold DEB_ARCH PROGRAM static|dynamic: the three debug
+# symbols packages ($ddeb, $debuginfo, $debug_tarball, their top folder
+# $top) hold the one file named by PROGRAM's build-id, with the fields of
+# their kind.
+debug_packages_hold() {
+    local id file notice=()
+    id=$(build_id "$2")
+    [ -n "$id" ] || { echo "$2 has no build-id"; exit 1; }
+    file=usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+    check_list "$ddeb" "$(deb_files "$ddeb")" "$file" usr/share/doc/test-dbgsym
+    field "$ddeb" Package test-dbgsym
+    field "$ddeb" Source test
+    field "$ddeb" Version "$version"
+    field "$ddeb" Architecture "$1"
+    field "$ddeb" Section debug
+    field "$ddeb" Depends "test (= $version)"
+    field "$ddeb" Auto-Built-Package debug-symbols
+    field "$ddeb" Build-Ids "$id"
+    check_list "$debuginfo" "$(rpm -qp --qf '[%{FILENAMES}\n]' "$debuginfo" | sort)" \
+        "/$file" "/${file%/*}"
+    rpm -qp --provides "$debuginfo" | grep -Fx "debuginfo(build-id) = $id" >/dev/null ||
+        { echo "$debuginfo does not provide debuginfo(build-id) = $id"; exit 1; }
+    [ "$3" = dynamic ] || notice=("${static_notice[@]/#/$top/share/doc/test/}")
+    check_list "$debug_tarball" "$(tar -tzf "$debug_tarball" | grep -v '/$' | sort)" \
+        "$top/${file#usr/}" "$top/share/doc/test/LICENSE" "${notice[@]}"
+}
+# gdb_finds WHERE DEBUG_DIR PROGRAM: gdb ($GDB, gdb-multiarch for another
+# target), told where the debug symbols are, finds main's line in
+# src/Test.cpp.
+gdb_finds() {
+    local said
+    said=$("${GDB:-gdb}" -batch -iex "set debug-file-directory $2" -ex 'info line main' "$3" 2>&1)
+    echo "gdb, $1: $said"
+    grep -E '^Line [0-9]+ of "src/Test\.cpp" starts at address' >/dev/null <<<"$said" ||
+        { echo "gdb found no line of main in src/Test.cpp with $1"; exit 1; }
+}
+# debug_symbols_found WORK: the program from each package, its debug symbols
+# from the package beside it: stripped, with a build-id and a .gnu_debuglink
+# that names the debug file, and gdb finds main in src/Test.cpp.
+debug_symbols_found() {
+    local work=$1 id
+    rm -rf "$work"
+    mkdir -p "$work/deb" "$work/rpm" "$work/tarball"
+    dpkg-deb -x "$deb" "$work/deb"
+    dpkg-deb -x "$ddeb" "$work/deb"
+    rpm2cpio "$rpm" | (cd "$work/rpm" && cpio -idm --quiet)
+    rpm2cpio "$debuginfo" | (cd "$work/rpm" && cpio -idm --quiet)
+    tar -xzf "$tarball" -C "$work/tarball"
+    tar -xzf "$debug_tarball" -C "$work/tarball"
+    id=$(build_id "$work/deb/usr/bin/Test")
+    if readelf -S "$work/deb/usr/bin/Test" | grep -E ' \.(symtab|debug_info) ' >/dev/null; then
+        echo "the packaged program is not stripped"
+        exit 1
+    fi
+    same "the packaged program's .gnu_debuglink" \
+        "$(readelf --string-dump=.gnu_debuglink "$work/deb/usr/bin/Test" | sed -n 's/^ *\[ *0\] *//p')" \
+        "${id:2}.debug"
+    gdb_finds "the Debian packages" "$work/deb/usr/lib/debug" "$work/deb/usr/bin/Test"
+    gdb_finds "the RPMs" "$work/rpm/usr/lib/debug" "$work/rpm/usr/bin/Test"
+    gdb_finds "the tarballs" "$work/tarball/$top/lib/debug" "$work/tarball/$top/bin/Test"
+}
+# copyright_checked DEB: the Debian package's copyright file passes cme's
+# strict check of the machine-readable format.
+copyright_checked() {
+    local copy
+    copy=$(mktemp)
+    dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/doc/test/copyright >"$copy"
+    cme check dpkg-copyright --strict -file "$copy" ||
+        { echo "cme: $1's copyright file"; rm -f "$copy"; exit 1; }
+    rm -f "$copy"
+}
+# gzip_clean NAME FILE: the gzip header of FILE has no file name and no
+# time, which would differ from build to build.
+gzip_clean() {
+    local header
+    header=$(od -A n -t x1 -N 8 "$2" | tr -d ' \n')
+    [[ $header == 1f8b08* ]] || { echo "$1 is not gzip: $header"; exit 1; }
+    if ((0x${header:6:2} & 0x08)); then echo "$1: the gzip header holds a file name"; exit 1; fi
+    [ "${header:8:8}" = 00000000 ] || { echo "$1: the gzip header holds a time"; exit 1; }
+}
+# gzips_clean WORK PACKAGE...: gzip_clean for each tarball, each Debian
+# package's members, each RPM's payload, and every .gz file inside them all.
+gzips_clean() {
+    local work=$1 package member offset magic found n=0
+    shift
+    rm -rf "$work"
+    mkdir -p "$work"
+    for package; do
+        n=$((n + 1))
+        mkdir -p "$work/$n"
+        package=$(absolute "$package")
+        case $package in
+        *.tar.gz)
+            gzip_clean "$package" "$package"
+            tar -xzf "$package" -C "$work/$n"
+            ;;
+        *.deb | *.ddeb)
+            for member in $(ar t "$package"); do
+                if [[ $member == *.gz ]]; then
+                    ar p "$package" "$member" >"$work/member"
+                    gzip_clean "$package:$member" "$work/member"
+                fi
+            done
+            dpkg-deb -x "$package" "$work/$n"
+            ;;
+        *.rpm)
+            found=false
+            while IFS=: read -r offset _; do
+                tail -c +$((offset + 1)) "$package" >"$work/payload"
+                magic=$(gzip -dc <"$work/payload" 2>/dev/null | head -c 6 || true)
+                if [ "$magic" = 070701 ]; then
+                    gzip_clean "$package's payload" "$work/payload"
+                    found=true
+                    break
+                fi
+            done < <(LC_ALL=C grep -obUa $'\x1f\x8b\x08' "$package" || true)
+            [ "$(rpm -qp --qf '%{PAYLOADCOMPRESSOR}' "$package")" != gzip ] || $found ||
+                { echo "$package: no gzip payload found"; exit 1; }
+            rpm2cpio "$package" | (cd "$work/$n" && cpio -idm --quiet)
+            ;;
+        esac
+        while IFS= read -r -d '' member; do
+            gzip_clean "$package:${member#"$work/$n/"}" "$member"
+        done < <(find "$work/$n" -name '*.gz' -type f -print0)
+    done
+    echo "gzip headers: no name, no time, in $*"
+}
+# absolute PATH: PATH from the root.
+absolute() { if [[ $1 == /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }
 # packages DIR UMASK [CPACK_ARGS...]: makes the three packages in the build
 # folder DIR under UMASK: the packages must not show it.
 packages() {
     local dir=$1 mask=$2
     shift 2
-    rm -f "$dir"/test_*.deb "$dir"/test-*.tar.gz "$dir"/test-*.rpm
+    rm -f "$dir"/test_*.deb "$dir"/test-dbgsym_*.ddeb "$dir"/test-*.tar.gz "$dir"/test-*.rpm
     (umask "$mask" && cd "$dir" && for generator in DEB TGZ RPM; do
         cpack -G "$generator" "$@" || exit
     done) >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log"; exit 1; }
@@ -139,10 +313,14 @@ modes() {
     [ -z "$odd" ] || { echo "$1: entries with other modes:"; echo "$odd"; exit 1; }
 }
 package_modes() {
-    local deb=$1 rpm=$2 tarball=$3
-    dpkg-deb -c "$deb" | modes "$deb"
-    tar -tvzf "$tarball" | modes "$tarball"
-    rpm -qplv "$rpm" | modes "$rpm"
+    local package
+    for package; do
+        case $package in
+        *.deb | *.ddeb) dpkg-deb -c "$package" | grep -v ' -> ' | modes "$package" ;;
+        *.rpm) rpm -qplv "$package" | modes "$package" ;;
+        *.tar.gz) tar -tvzf "$package" | modes "$package" ;;
+        esac
+    done
 }
 # unpacked_runs DEB TARBALL RPM [EMULATOR...]: the program from each package
 # writes the transcript, and the RPM's is the Debian package's, byte for byte.
