@@ -102,8 +102,9 @@ endfunction()
 # Sets, in the caller: test_libraries, the ids of the libraries it holds
 # parts of, in the table's order; for each id, test_<id>_linked, its
 # archives, and test_<id>_owners, their owners as test_archive_owner gives
-# them; test_unowned, the archives that no package owns.  An archive that no
-# library of the table claims stops cpack: its licence would go unsaid.
+# them, "-" for none; test_unowned, the archives that no package owns.  An
+# archive that no library of the table claims stops cpack: its licence would
+# go unsaid.
 macro(test_static_libraries map)
   if(NOT EXISTS "${map}")
     message(FATAL_ERROR "cpack: ${map} is missing: the static program's link map names "
@@ -137,10 +138,12 @@ macro(test_static_libraries map)
     endif()
     list(APPEND test_${claimed}_linked "${archive}")
     test_archive_owner("${archive}" owner)
-    list(APPEND test_${claimed}_owners "${owner}")
+    # "-" for none: a list keeps no empty element first.
     if(NOT owner)
+      set(owner "-")
       list(APPEND test_unowned "${archive}")
     endif()
+    list(APPEND test_${claimed}_owners "${owner}")
   endforeach()
   foreach(id IN LISTS test_library_ids)
     if(test_${id}_linked)
@@ -253,7 +256,7 @@ licence.
       list(GET test_${id}_linked ${i} archive)
       list(GET test_${id}_owners ${i} owner)
       get_filename_component(archive "${archive}" ABSOLUTE)
-      if(owner)
+      if(NOT owner STREQUAL "-")
         string(REPLACE "|" ";" owner "${owner}")
         list(GET owner 0 system)
         list(GET owner 1 package)

@@ -496,6 +496,14 @@ documents() {
         happened file-size-ignored '(trap "" XFSZ; exec prlimit --fsize=0 "${prog[@]}") 2>&1 >"$tmp/big" | cat >&2'
         if at_default PIPE 13; then
             happened broken-pipe '{ "${default[@]}" "${prog[@]}" >&4; } 2>/dev/null'
+            # dash reports the same status as bash.
+            if command -v dash >/dev/null; then
+                # shellcheck disable=SC2016,SC2034 # dash expands it; happened uses it
+                local report='"$@" >&4'
+                happened broken-pipe-dash 'dash -c "$report" dash "${default[@]}" "${prog[@]}"'
+                [ "${status_of[broken-pipe-dash]}" = "${status_of[broken-pipe]}" ] ||
+                    fail "dash-broken-pipe: dash reports ${status_of[broken-pipe-dash]}, bash ${status_of[broken-pipe]}"
+            fi
         fi
         if at_default XFSZ 25; then
             happened file-size '{ "${default[@]}" prlimit --fsize=0 "${prog[@]}" >"$tmp/big"; } 2>/dev/null'
