@@ -287,18 +287,28 @@ packages() {
         cpack -G "$generator" "$@" || exit
     done) >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log"; exit 1; }
 }
+# fails_saying MESSAGE COMMAND...: COMMAND fails and says MESSAGE (cmake
+# wraps it: it is read as one line).
+fails_saying() {
+    local message=$1 status=0 log
+    shift
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 </dev/null || status=$?
+    cat "$log"
+    tr -s ' \n' '  ' <"$log" >"$log.line"
+    rm -f "$log"
+    [ "$status" != 0 ] || { echo "$*: succeeded"; rm -f "$log.line"; exit 1; }
+    grep -F -- "$message" "$log.line" >/dev/null ||
+        { echo "$*: did not say: $message"; rm -f "$log.line"; exit 1; }
+    rm -f "$log.line"
+}
 # refused DIR MESSAGE COMMAND...: COMMAND, run in the build folder DIR, is a
-# cpack run that fails, says MESSAGE (cmake wraps it: it is read as one
-# line) and leaves no package in DIR.
+# cpack run that fails, says MESSAGE and leaves no package in DIR.
 refused() {
-    local dir=$1 message=$2 status=0
+    local dir=$1 message=$2
     shift 2
     rm -f "$dir"/test[-_]*
-    (cd "$dir" && "$@") >"$dir/refused.log" 2>&1 || status=$?
-    cat "$dir/refused.log"
-    [ "$status" != 0 ] || { echo "$*: succeeded"; exit 1; }
-    tr -s ' \n' '  ' <"$dir/refused.log" | grep -F "$message" >/dev/null ||
-        { echo "$*: did not say: $message"; exit 1; }
+    fails_saying "$message" env -C "$dir" "$@"
     if ls "$dir"/test[-_]* 2>/dev/null; then
         echo "$*: left a package behind"
         exit 1
