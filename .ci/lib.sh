@@ -90,6 +90,15 @@ rpm_tag() {
 deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
 # The files beside the licence of a static program's packages.
 static_notice=(NOTICE COPYING.GCC-exception-3.1 COPYING.GPL-3 COPYING.LGPL-2.1)
+# throwaway_gnupg: GNUPGHOME, exported, a new folder of its own, removed with
+# its agent when the cell ends.  It lies in the temporary folder, not in the
+# tree: gpg-agent keeps its sockets there, and a socket's path may not be
+# long.
+throwaway_gnupg() {
+    GNUPGHOME=$(mktemp -d)
+    export GNUPGHOME
+    trap 'gpgconf --kill gpg-agent; rm -rf "$GNUPGHOME"' EXIT
+}
 # names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build folder makes
 # for its target, in deb, ddeb, rpm, debuginfo, tarball and debug_tarball.
 names() {
