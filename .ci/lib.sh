@@ -122,6 +122,11 @@ built_using() {
 }
 # shellcheck disable=SC2034 # the cells that source this file use it
 static_licence="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
+# compile_line DIR: the compile command of src/Test.cpp in the build folder
+# DIR, configured with compile_commands.json.
+compile_line() { grep '"command"' "$1/compile_commands.json" | grep 'src/Test\.cpp"' | head -n 1; }
+# count TEXT REGEX: how many times REGEX matches in TEXT.
+count() { grep -Eo -- "$2" <<<"$1" | wc -l; }
 # hardened PROGRAM: hardening-check says yes to PIE, stack protection,
 # fortify, read-only relocations and immediate binding.  It exits 1 for its
 # checks beyond these five, such as control flow integrity, which the C

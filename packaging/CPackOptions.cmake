@@ -49,6 +49,13 @@ macro(program_built)
   endif()
   include("${CPACK_TEST_PROGRAM_FILES}${config}.cmake")
 endmacro()
+# program_libraries(): program_built(), and what the program's link map says
+# it holds of other libraries (StaticLibraries.cmake).
+macro(program_libraries)
+  program_built()
+  include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
+  test_static_libraries("${test_program}.map")
+endmacro()
 need(CPACK_TEST_TOUCH touch "it sets the packaged files' times")
 need(CPACK_TEST_CHMOD chmod "it sets the packaged files' modes")
 if(NOT CPACK_TEST_MANUAL_PAGE MATCHES "\\.gz$")

@@ -26,9 +26,7 @@ endif()
 # parts of (StaticLibraries.cmake); the tarballs get it in Normalize.cmake,
 # since cpack packs only what it installed into them.
 if(CPACK_TEST_LINKED_STATICALLY AND CPACK_GENERATOR MATCHES "^(DEB|RPM)$")
-  program_built()
-  include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
-  test_static_libraries("${test_program}.map")
+  program_libraries()
   test_static_notices("${CPACK_TEMPORARY_DIRECTORY}" "${CPACK_GENERATOR}")
   if(CPACK_GENERATOR STREQUAL "DEB")
     test_built_using(CPACK_TEST_BUILT_USING)

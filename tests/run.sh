@@ -136,24 +136,34 @@ at_default() {
     fi
 }
 
-# A failed write is reported once and ends with status 1.
-write_errors() {
-    local default=()
-    # fd 4: a pipe whose only reader has already gone.
+# broken_pipe: descriptor 4 is a pipe whose only reader has already gone.
+broken_pipe() {
     mkfifo "$tmp/fifo"
     exec 3<>"$tmp/fifo"
     exec 4>"$tmp/fifo" 3<&-
-    # shellcheck disable=SC2016 # expect itself expands the snippet
-    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
-        '"${prog[@]}" >/dev/full'
-    # A closed standard output stays closed only while nothing else in the
-    # process opens a file, as a preloaded library may (libfaketime does):
-    # the case runs with no preload, and only if the probe, run the same
-    # way, finds descriptor 1 still closed when main starts.
+}
+
+# stdout_stays_closed: a closed standard output stays closed only while
+# nothing else in the process opens a file, as a preloaded library may
+# (libfaketime does): the closed-stdout cases run with no preload, and only
+# if the probe, run the same way, finds descriptor 1 still closed when main
+# starts.
+stdout_stays_closed() {
     if env -u LD_PRELOAD "${probe[@]}" fd-open 1 >&-; then
         echo "note: closed-stdout skipped: descriptor 1 is open when main starts, though" \
             "the shell closed it: something in the process opened a file there"
-    else
+        return 1
+    fi
+}
+
+# A failed write is reported once and ends with status 1.
+write_errors() {
+    local default=()
+    broken_pipe
+    # shellcheck disable=SC2016 # expect itself expands the snippet
+    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
+        '"${prog[@]}" >/dev/full'
+    if stdout_stays_closed; then
         # shellcheck disable=SC2016 # expect itself expands the snippet
         expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
             'env -u LD_PRELOAD "${prog[@]}" >&-'
@@ -481,14 +491,12 @@ documents() {
         statuses+="${status_of[$1]} "
         [ -z "${diagnostic_of[$1]}" ] || diagnostics+="${diagnostic_of[$1]}"$'\n'
     }
-    mkfifo "$tmp/fifo"
-    exec 3<>"$tmp/fifo"
-    exec 4>"$tmp/fifo" 3<&-
+    broken_pipe
     # shellcheck disable=SC2016 # happened itself expands the snippets
     {
         happened eight-lines '"${prog[@]}"'
         happened full-disk '"${prog[@]}" >/dev/full'
-        if ! env -u LD_PRELOAD "${probe[@]}" fd-open 1 >&-; then
+        if stdout_stays_closed; then
             happened closed-stdout 'env -u LD_PRELOAD "${prog[@]}" >&-'
         fi
         happened broken-pipe-ignored '(trap "" PIPE; exec "${prog[@]}") >&4'
