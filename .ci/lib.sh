@@ -6,19 +6,27 @@
 # first failed check; a last line "result: ..." goes on its result line.
 # In a pipe, grep reads its input whole (>/dev/null, not -q): with pipefail,
 # a writer killed by SIGPIPE when grep stopped early would fail the check.
+# These are CI's own helpers, apart from the suite's (tests/lib.sh).  Each
+# takes what it works on as arguments; where one reads or sets a variable
+# of the cell instead, its comment says so ("Reads:", "Sets:").
 set -euo pipefail
 
-# shellcheck disable=SC2034 # the cells that source this file use it
+# Sets, when sourced: version, the project's, and summary, its one-line
+# description, as CMakeLists.txt gives them.
+# shellcheck disable=SC2034 # the cells that source this file use them
 version=$(sed -n 's/^  VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
+# shellcheck disable=SC2034
+summary=$(sed -n 's/^  DESCRIPTION "\(.*\)"$/\1/p' CMakeLists.txt)
 
-# Each cell builds apart from the README's build, with warnings as errors.
+# configure DIR CMAKE_ARGS...: a build folder of the cell's own, apart from
+# the README's, with warnings as errors and compile_commands.json, built.
 configure() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -DTEST_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
     cmake --build "$dir"
 }
-# ISO C++17, not the GNU dialect, for every compilation.
+# strict_iso DIR: ISO C++17, not the GNU dialect, for every compilation.
 strict_iso() {
     if grep -- '-std=' "$1/compile_commands.json" | grep -v -- '-std=c++17 '; then
         echo "$1: not compiled as ISO C++17"
@@ -26,7 +34,7 @@ strict_iso() {
     fi
     grep -q -- '-std=c++17 ' "$1/compile_commands.json"
 }
-# linked DIR static|dynamic
+# linked DIR static|dynamic: DIR/Test is linked so.
 linked() {
     local got=static
     if readelf -l "$1/Test" | grep INTERP >/dev/null; then got=dynamic; fi
@@ -75,21 +83,22 @@ check_list() {
         exit 1
     fi
 }
-# same NAME GOT WANT
-same() {
+# equal NAME GOT WANT: the text GOT is WANT.
+equal() {
     [ "$2" = "$3" ] || { echo "$1 is '$2', expected '$3'"; exit 1; }
 }
 # field PACKAGE NAME WANT: the control field NAME of PACKAGE is WANT.
 field() {
-    same "$1: $2" "$(dpkg-deb -f "$1" "$2")" "$3"
+    equal "$1: $2" "$(dpkg-deb -f "$1" "$2")" "$3"
 }
 # rpm_tag PACKAGE FORMAT WANT: rpm -qp --qf FORMAT of PACKAGE is WANT.
 rpm_tag() {
-    same "$1: $2" "$(rpm -qp --qf "$2" "$1")" "$3"
+    equal "$1: $2" "$(rpm -qp --qf "$2" "$1")" "$3"
 }
+# deb_files PACKAGE: the files, not folders, of a Debian package, sorted.
 deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
 # The files beside the licence of a static program's packages.
-static_notice=(NOTICE COPYING.GCC-exception-3.1 COPYING.GPL-3 COPYING.LGPL-2.1)
+static_notice_files=(NOTICE COPYING.GCC-exception-3.1 COPYING.GPL-3 COPYING.LGPL-2.1)
 # throwaway_gnupg: GNUPGHOME, exported, a new folder of its own, removed with
 # its agent when the cell ends.  It lies in the temporary folder, not in the
 # tree: gpg-agent keeps its sockets there, and a socket's path may not be
@@ -99,15 +108,17 @@ throwaway_gnupg() {
     export GNUPGHOME
     trap 'gpgconf --kill gpg-agent; rm -rf "$GNUPGHOME"' EXIT
 }
-# names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build folder makes
-# for its target, in deb, ddeb, rpm, debuginfo, tarball and debug_tarball.
-names() {
+# package_names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build
+# folder makes for its target.  Sets: deb, ddeb, rpm, debuginfo, tarball,
+# debug_tarball, and top, the tarballs' one folder.
+package_names() {
     deb=$1/test_${version}_$2.deb
     ddeb=$1/test-dbgsym_${version}_$2.ddeb
     rpm=$1/test-$version-1.$3.rpm
     debuginfo=$1/test-debuginfo-$version-1.$3.rpm
     tarball=$1/test-$version-$4.tar.gz
     debug_tarball=$1/test-$version-$4-debug.tar.gz
+    top=test-$version-$4
 }
 # built_using CXX: the Built-Using field of a static program that CXX links,
 # found as the compiler finds the C and C++ libraries, independently of how
@@ -121,7 +132,7 @@ built_using() {
     printf '%s, %s\n' "${sources[@]}"
 }
 # shellcheck disable=SC2034 # the cells that source this file use it
-static_licence="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
+static_license="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
 # compile_line DIR: the compile command of src/Test.cpp in the build folder
 # DIR, configured with compile_commands.json.
 compile_line() { grep '"command"' "$1/compile_commands.json" | grep 'src/Test\.cpp"' | head -n 1; }
@@ -146,7 +157,7 @@ build_id() { readelf -n "$1" | sed -n 's/^ *Build ID: *//p'; }
 # the licence under TOP, with a static program's notice, and no more.
 tarball_holds() {
     local notice=()
-    [ "$3" = dynamic ] || notice=("${static_notice[@]/#/$2/share/doc/test/}")
+    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$2/share/doc/test/}")
     check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/bin/Test" \
         "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE" "${notice[@]}"
     cmp LICENSE <(tar -xzOf "$1" "$2/share/doc/test/LICENSE")
@@ -156,16 +167,16 @@ tarball_holds() {
 # and no more; not relocatable.
 rpm_holds() {
     local notice=()
-    [ "$2" = dynamic ] || notice=("${static_notice[@]/#/l /usr/share/licenses/test/}")
+    [ "$2" = dynamic ] || notice=("${static_notice_files[@]/#/l /usr/share/licenses/test/}")
     check_list "$1" "$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$1" | sort)" \
         " /usr/bin/Test" " /usr/share/licenses/test" "l /usr/share/licenses/test/LICENSE" \
         "d /usr/share/man/man1/Test.1.gz" "${notice[@]}"
     rpm_tag "$1" '[%{PREFIXES}]' ''
 }
 # debug_packages_hold DEB_ARCH PROGRAM static|dynamic: the three debug
-# symbols packages ($ddeb, $debuginfo, $debug_tarball, their top folder
-# $top) hold the one file named by PROGRAM's build-id, with the fields of
-# their kind.
+# symbols packages hold the one file named by PROGRAM's build-id, with the
+# fields of their kind.  Reads: ddeb, debuginfo, debug_tarball and top, as
+# package_names sets them.
 debug_packages_hold() {
     local id file notice=()
     id=$(build_id "$2")
@@ -184,13 +195,13 @@ debug_packages_hold() {
         "/$file" "/${file%/*}"
     rpm -qp --provides "$debuginfo" | grep -Fx "debuginfo(build-id) = $id" >/dev/null ||
         { echo "$debuginfo does not provide debuginfo(build-id) = $id"; exit 1; }
-    [ "$3" = dynamic ] || notice=("${static_notice[@]/#/$top/share/doc/test/}")
+    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$top/share/doc/test/}")
     check_list "$debug_tarball" "$(tar -tzf "$debug_tarball" | grep -v '/$' | sort)" \
         "$top/${file#usr/}" "$top/share/doc/test/LICENSE" "${notice[@]}"
 }
-# gdb_finds WHERE DEBUG_DIR PROGRAM: gdb ($GDB, gdb-multiarch for another
-# target), told where the debug symbols are, finds main's line in
-# src/Test.cpp.
+# gdb_finds WHERE DEBUG_DIR PROGRAM: gdb, told where the debug symbols are,
+# finds main's line in src/Test.cpp.  Reads: GDB, the gdb to run (gdb when
+# unset; gdb-multiarch for another target).
 gdb_finds() {
     local said
     said=$("${GDB:-gdb}" -batch -iex "set debug-file-directory $2" -ex 'info line main' "$3" 2>&1)
@@ -199,8 +210,10 @@ gdb_finds() {
         { echo "gdb found no line of main in src/Test.cpp with $1"; exit 1; }
 }
 # debug_symbols_found WORK: the program from each package, its debug symbols
-# from the package beside it: stripped, with a build-id and a .gnu_debuglink
-# that names the debug file, and gdb finds main in src/Test.cpp.
+# from the package beside it, unpacked in WORK: stripped, with a build-id and
+# a .gnu_debuglink that names the debug file, and gdb finds main in
+# src/Test.cpp.  Reads: the six packages and top, as package_names sets
+# them, and GDB (gdb_finds).
 debug_symbols_found() {
     local work=$1 id
     rm -rf "$work"
@@ -216,7 +229,7 @@ debug_symbols_found() {
         echo "the packaged program is not stripped"
         exit 1
     fi
-    same "the packaged program's .gnu_debuglink" \
+    equal "the packaged program's .gnu_debuglink" \
         "$(readelf --string-dump=.gnu_debuglink "$work/deb/usr/bin/Test" | sed -n 's/^ *\[ *0\] *//p')" \
         "${id:2}.debug"
     gdb_finds "the Debian packages" "$work/deb/usr/lib/debug" "$work/deb/usr/bin/Test"
@@ -252,7 +265,7 @@ gzips_clean() {
     for package; do
         n=$((n + 1))
         mkdir -p "$work/$n"
-        package=$(absolute "$package")
+        package=$(full_path "$package")
         case $package in
         *.tar.gz)
             gzip_clean "$package" "$package"
@@ -289,11 +302,12 @@ gzips_clean() {
     done
     echo "gzip headers: no name, no time, in $*"
 }
-# absolute PATH: PATH from the root.
-absolute() { if [[ $1 == /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }
-# packages DIR UMASK [CPACK_ARGS...]: makes the three packages in the build
-# folder DIR under UMASK: the packages must not show it.
-packages() {
+# full_path PATH: PATH from the root.
+full_path() { if [[ $1 == /* ]]; then echo "$1"; else echo "$PWD/$1"; fi; }
+# make_packages DIR UMASK [CPACK_ARGS...]: makes the three packages in the
+# build folder DIR under UMASK, which the packages must not show; cpack's
+# output goes to DIR/cpack.log.
+make_packages() {
     local dir=$1 mask=$2
     shift 2
     rm -f "$dir"/test_*.deb "$dir"/test-dbgsym_*.ddeb "$dir"/test-*.tar.gz "$dir"/test-*.rpm
@@ -359,7 +373,7 @@ unpacked_runs() {
     tar -xzf "$tarball" -C "$work"
     "$@" "$work"/test-*/bin/Test | cmp tests/expected.out -
     cmp "$work/deb/usr/bin/Test" "$work"/test-*/bin/Test
-    same "$rpm: the program's sha256" \
+    equal "$rpm: the program's sha256" \
         "$(rpm -qp --qf '[%{FILEDIGESTS} %{FILENAMES}\n]' "$rpm" | awk '$2 == "/usr/bin/Test" { print $1 }')" \
         "$(sha256sum <"$work/deb/usr/bin/Test" | awk '{ print $1 }')"
 }

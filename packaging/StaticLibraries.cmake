@@ -3,23 +3,24 @@
 # What a statically linked program holds beside its own code, read from its
 # link map when cpack runs, and what its packages must say about it: the
 # libraries and their licences, the packages their archives came from on
-# this machine, and where those packages' source is.  Included by
-# CPackOptions.cmake.
+# this machine, and where those packages' source is.  Included inside cpack
+# by PrePackStaging.cmake and PostPackRepack.cmake.  Checked by the CI cells
+# packages, cross, unowned-archive and copyright.
 
 # The libraries a static link may take parts of.  Each: an id, the archives
 # that belong to it, its name, its copyright holders, its licence as SPDX
 # and as Debian's copyright format write it, the texts of that licence in
 # packaging/licenses, and the same texts as a Debian system holds them.
-set(test_licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
-set(test_library_ids glibc gcc llvm)
-set(test_glibc_archives "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)\\.a$")
-set(test_glibc_name "The GNU C Library")
-set(test_glibc_copyright "Free Software Foundation, Inc. and the other authors of the GNU C Library")
-set(test_glibc_spdx "LGPL-2.1-or-later")
-set(test_glibc_dep5 "LGPL-2.1+")
-set(test_glibc_texts COPYING.LGPL-2.1)
-set(test_glibc_debian_texts /usr/share/common-licenses/LGPL-2.1)
-set(test_glibc_grant "This library is free software; you can redistribute it and/or modify it
+set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
+set(library_ids glibc gcc llvm)
+set(library_glibc_archives "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)\\.a$")
+set(library_glibc_name "The GNU C Library")
+set(library_glibc_copyright "Free Software Foundation, Inc. and the other authors of the GNU C Library")
+set(library_glibc_spdx "LGPL-2.1-or-later")
+set(library_glibc_dep5 "LGPL-2.1+")
+set(library_glibc_texts COPYING.LGPL-2.1)
+set(library_glibc_debian_texts /usr/share/common-licenses/LGPL-2.1)
+set(library_glibc_grant "This library is free software; you can redistribute it and/or modify it
 under the terms of the GNU Lesser General Public License as published by the
 Free Software Foundation; either version 2.1 of the License, or (at your
 option) any later version.
@@ -27,14 +28,14 @@ option) any later version.
 On Debian systems, the complete text of the GNU Lesser General Public
 License version 2.1 can be found in /usr/share/common-licenses/LGPL-2.1.")
 
-set(test_gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|atomic)\\.a$")
-set(test_gcc_name "libstdc++ and libgcc, from GCC")
-set(test_gcc_copyright "Free Software Foundation, Inc.")
-set(test_gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
-set(test_gcc_dep5 "GPL-3+ with GCC-exception-3.1 exception")
-set(test_gcc_texts COPYING.GPL-3 COPYING.GCC-exception-3.1)
-set(test_gcc_debian_texts /usr/share/common-licenses/GPL-3 /usr/share/doc/test/copyright)
-set(test_gcc_grant "This library is free software; you can redistribute it and/or modify it
+set(library_gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|atomic)\\.a$")
+set(library_gcc_name "libstdc++ and libgcc, from GCC")
+set(library_gcc_copyright "Free Software Foundation, Inc.")
+set(library_gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
+set(library_gcc_dep5 "GPL-3+ with GCC-exception-3.1 exception")
+set(library_gcc_texts COPYING.GPL-3 COPYING.GCC-exception-3.1)
+set(library_gcc_debian_texts /usr/share/common-licenses/GPL-3 /usr/share/doc/test/copyright)
+set(library_gcc_grant "This library is free software; you can redistribute it and/or modify it
 under the terms of the GNU General Public License as published by the Free
 Software Foundation; either version 3, or (at your option) any later
 version.
@@ -45,38 +46,38 @@ the Free Software Foundation; its text follows.
 
 On Debian systems, the complete text of the GNU General Public License
 version 3 can be found in /usr/share/common-licenses/GPL-3.")
-set(test_gcc_exception COPYING.GCC-exception-3.1)
+set(library_gcc_exception COPYING.GCC-exception-3.1)
 
-set(test_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
-set(test_llvm_name "libc++, libc++abi and libunwind, from LLVM")
-set(test_llvm_copyright "the LLVM Project's contributors")
-set(test_llvm_spdx "Apache-2.0 WITH LLVM-exception")
-set(test_llvm_dep5 "Apache-2.0 with LLVM-exception exception")
-set(test_llvm_texts COPYING.Apache-2.0 COPYING.LLVM-exception)
-set(test_llvm_debian_texts /usr/share/common-licenses/Apache-2.0 /usr/share/doc/test/copyright)
-set(test_llvm_grant "Licensed under the Apache License, Version 2.0, with LLVM Exceptions; the
+set(library_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
+set(library_llvm_name "libc++, libc++abi and libunwind, from LLVM")
+set(library_llvm_copyright "the LLVM Project's contributors")
+set(library_llvm_spdx "Apache-2.0 WITH LLVM-exception")
+set(library_llvm_dep5 "Apache-2.0 with LLVM-exception exception")
+set(library_llvm_texts COPYING.Apache-2.0 COPYING.LLVM-exception)
+set(library_llvm_debian_texts /usr/share/common-licenses/Apache-2.0 /usr/share/doc/test/copyright)
+set(library_llvm_grant "Licensed under the Apache License, Version 2.0, with LLVM Exceptions; the
 exceptions' text follows.
 
 On Debian systems, the complete text of the Apache License, Version 2.0,
 can be found in /usr/share/common-licenses/Apache-2.0.")
-set(test_llvm_exception COPYING.LLVM-exception)
+set(library_llvm_exception COPYING.LLVM-exception)
 
-# test_archive_owner(ARCHIVE VAR): the package that installed ARCHIVE here, as
+# archive_owner(ARCHIVE VAR): the package that installed ARCHIVE here, as
 # "SYSTEM|PACKAGE|VERSION|SOURCE|SOURCE_VERSION", SYSTEM being dpkg or rpm;
 # empty when neither knows it.
-function(test_archive_owner archive var)
-  find_program(CPACK_TEST_DPKG_QUERY dpkg-query)
-  find_program(CPACK_TEST_RPM rpm)
+function(archive_owner archive var)
+  find_program(CPACK_OWN_DPKG_QUERY dpkg-query)
+  find_program(CPACK_OWN_RPM rpm)
   # As the linker named it, with ".." taken out, and with every link followed.
   get_filename_component(lexical "${archive}" ABSOLUTE)
   get_filename_component(real "${archive}" REALPATH)
   foreach(path IN ITEMS "${lexical}" "${real}")
-    if(CPACK_TEST_DPKG_QUERY)
-      execute_process(COMMAND "${CPACK_TEST_DPKG_QUERY}" -S "${path}"
+    if(CPACK_OWN_DPKG_QUERY)
+      execute_process(COMMAND "${CPACK_OWN_DPKG_QUERY}" -S "${path}"
         OUTPUT_VARIABLE found RESULT_VARIABLE status ERROR_QUIET)
       if(status EQUAL 0 AND found MATCHES "(^|\n)([^ :\n]+(:[^ :\n]+)?): ")
         set(package "${CMAKE_MATCH_2}")
-        execute_process(COMMAND "${CPACK_TEST_DPKG_QUERY}" -W
+        execute_process(COMMAND "${CPACK_OWN_DPKG_QUERY}" -W
             "-f=\${Version}|\${source:Package}|\${source:Version}" "${package}"
           OUTPUT_VARIABLE fields RESULT_VARIABLE status ERROR_QUIET)
         if(status EQUAL 0 AND fields MATCHES "^[^|]+\\|[^|]+\\|[^|]+$")
@@ -86,8 +87,8 @@ function(test_archive_owner archive var)
         endif()
       endif()
     endif()
-    if(CPACK_TEST_RPM)
-      execute_process(COMMAND "${CPACK_TEST_RPM}" -qf "--qf=%{NAME}|%{EVR}|%{SOURCERPM}" "${path}"
+    if(CPACK_OWN_RPM)
+      execute_process(COMMAND "${CPACK_OWN_RPM}" -qf "--qf=%{NAME}|%{EVR}|%{SOURCERPM}" "${path}"
         OUTPUT_VARIABLE fields RESULT_VARIABLE status ERROR_QUIET)
       if(status EQUAL 0 AND fields MATCHES "^([^|\n]+)\\|([^|\n]+)\\|([^|\n]+)\\.src\\.rpm$")
         set(${var} "rpm|${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|" PARENT_SCOPE)
@@ -98,14 +99,14 @@ function(test_archive_owner archive var)
   set(${var} "" PARENT_SCOPE)
 endfunction()
 
-# test_static_libraries(MAP): what the link map MAP says the program holds.
-# Sets, in the caller: test_libraries, the ids of the libraries it holds
-# parts of, in the table's order; for each id, test_<id>_linked, its
-# archives, and test_<id>_owners, their owners as test_archive_owner gives
-# them, "-" for none; test_unowned, the archives that no package owns.  An
+# read_link_map(MAP): what the link map MAP says the program holds.
+# Sets, in the caller: linked_libraries, the ids of the libraries it holds
+# parts of, in the table's order; for each id, library_<id>_linked, its
+# archives, and library_<id>_owners, their owners as archive_owner gives
+# them, "-" for none; unowned_archives, the archives that no package owns.  An
 # archive that no library of the table claims stops cpack: its licence would
 # go unsaid.
-macro(test_static_libraries map)
+macro(read_link_map map)
   if(NOT EXISTS "${map}")
     message(FATAL_ERROR "cpack: ${map} is missing: the static program's link map names "
       "the libraries it holds; build the program again")
@@ -118,17 +119,17 @@ macro(test_static_libraries map)
     list(APPEND archives "${archive}")
   endforeach()
   list(REMOVE_DUPLICATES archives)
-  set(test_libraries "")
-  set(test_unowned "")
-  foreach(id IN LISTS test_library_ids)
-    set(test_${id}_linked "")
-    set(test_${id}_owners "")
+  set(linked_libraries "")
+  set(unowned_archives "")
+  foreach(id IN LISTS library_ids)
+    set(library_${id}_linked "")
+    set(library_${id}_owners "")
   endforeach()
   foreach(archive IN LISTS archives)
     get_filename_component(archive_name "${archive}" NAME)
     set(claimed "")
-    foreach(id IN LISTS test_library_ids)
-      if(NOT claimed AND archive_name MATCHES "${test_${id}_archives}")
+    foreach(id IN LISTS library_ids)
+      if(NOT claimed AND archive_name MATCHES "${library_${id}_archives}")
         set(claimed ${id})
       endif()
     endforeach()
@@ -136,29 +137,29 @@ macro(test_static_libraries map)
       message(FATAL_ERROR "cpack: the program holds parts of ${archive}, whose licence "
         "packaging/StaticLibraries.cmake does not know, so its packages cannot say it")
     endif()
-    list(APPEND test_${claimed}_linked "${archive}")
-    test_archive_owner("${archive}" owner)
+    list(APPEND library_${claimed}_linked "${archive}")
+    archive_owner("${archive}" owner)
     # "-" for none: a list keeps no empty element first.
     if(NOT owner)
       set(owner "-")
-      list(APPEND test_unowned "${archive}")
+      list(APPEND unowned_archives "${archive}")
     endif()
-    list(APPEND test_${claimed}_owners "${owner}")
+    list(APPEND library_${claimed}_owners "${owner}")
   endforeach()
-  foreach(id IN LISTS test_library_ids)
-    if(test_${id}_linked)
-      list(APPEND test_libraries ${id})
+  foreach(id IN LISTS library_ids)
+    if(library_${id}_linked)
+      list(APPEND linked_libraries ${id})
     endif()
   endforeach()
 endmacro()
 
-# test_built_using(VAR): the Debian Built-Using field for the libraries
+# built_using_field(VAR): the Debian Built-Using field for the libraries
 # found: each source package and version once, or empty when an archive has
 # no Debian package to name.
-function(test_built_using var)
+function(built_using_field var)
   set(sources "")
-  foreach(id IN LISTS test_libraries)
-    foreach(owner IN LISTS test_${id}_owners)
+  foreach(id IN LISTS linked_libraries)
+    foreach(owner IN LISTS library_${id}_owners)
       string(REPLACE "|" ";" owner "${owner}")
       list(GET owner 0 system)
       if(NOT system STREQUAL "dpkg")
@@ -175,18 +176,18 @@ function(test_built_using var)
   set(${var} "${sources}" PARENT_SCOPE)
 endfunction()
 
-# test_license_expression(VAR): the SPDX expression of what the program is made of.
-function(test_license_expression var)
+# license_expression(VAR): the SPDX expression of what the program is made of.
+function(license_expression var)
   set(expression MIT)
-  foreach(id IN LISTS test_libraries)
-    string(APPEND expression " AND ${test_${id}_spdx}")
+  foreach(id IN LISTS linked_libraries)
+    string(APPEND expression " AND ${library_${id}_spdx}")
   endforeach()
   set(${var} "${expression}" PARENT_SCOPE)
 endfunction()
 
-# test_dep5_text(VAR TEXT): TEXT as the lines of a Debian copyright field's
+# dep5_text(VAR TEXT): TEXT as the lines of a Debian copyright field's
 # body: each line indented by one blank, an empty line written as " .".
-function(test_dep5_text var text)
+function(dep5_text var text)
   string(REGEX REPLACE "\n+$" "" text "${text}")
   string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
   string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
@@ -194,30 +195,30 @@ function(test_dep5_text var text)
   set(${var} " ${text}" PARENT_SCOPE)
 endfunction()
 
-# test_static_copyright(BASE OUTPUT): the Debian copyright file BASE, with a
+# static_copyright(BASE OUTPUT): the Debian copyright file BASE, with a
 # paragraph for the program as linked, what it holds and under which
 # licences, and each of those licences.
-function(test_static_copyright base output)
+function(static_copyright base output)
   file(READ "${base}" text)
-  set(holders " 2026 the Test authors")
+  set(holders " ${CPACK_OWN_COPYRIGHT}")
   set(held "")
-  set(licence Expat)
-  set(licences "")
-  foreach(id IN LISTS test_libraries)
-    string(APPEND holders "\n ${test_${id}_copyright}")
-    string(APPEND held "\n - ${test_${id}_name}: ${test_${id}_dep5}")
-    string(APPEND licence " and ${test_${id}_dep5}")
-    set(body "${test_${id}_grant}")
-    if(test_${id}_exception)
-      file(READ "${test_licenses_dir}/${test_${id}_exception}" exception)
+  set(license Expat)
+  set(license_paragraphs "")
+  foreach(id IN LISTS linked_libraries)
+    string(APPEND holders "\n ${library_${id}_copyright}")
+    string(APPEND held "\n - ${library_${id}_name}: ${library_${id}_dep5}")
+    string(APPEND license " and ${library_${id}_dep5}")
+    set(body "${library_${id}_grant}")
+    if(library_${id}_exception)
+      file(READ "${licenses_dir}/${library_${id}_exception}" exception)
       string(APPEND body "\n\n${exception}")
     endif()
-    test_dep5_text(body "${body}")
-    string(APPEND licences "\nLicense: ${test_${id}_dep5}\n${body}\n")
+    dep5_text(body "${body}")
+    string(APPEND license_paragraphs "\nLicense: ${library_${id}_dep5}\n${body}\n")
   endforeach()
   set(program "Files: usr/bin/Test
 Copyright:${holders}
-License: ${licence}
+License: ${license}
 Comment: The program is linked statically: beside its own code it holds parts
  of these libraries, each under the licence named:${held}
  .
@@ -227,34 +228,34 @@ Comment: The program is linked statically: beside its own code it holds parts
   if(NOT text MATCHES "^(.*\nFiles: \\*\n[^\n]+(\n[^\n]+)*\n)\n(.*)$")
     message(FATAL_ERROR "cpack: ${base} has no paragraph for Files: *")
   endif()
-  file(WRITE "${output}" "${CMAKE_MATCH_1}\n${program}\n${CMAKE_MATCH_3}${licences}")
+  file(WRITE "${output}" "${CMAKE_MATCH_1}\n${program}\n${CMAKE_MATCH_3}${license_paragraphs}")
 endfunction()
 
-# test_static_notice(OUTPUT GENERATOR VERSION TRIPLET): the notice of the
+# static_notice(OUTPUT GENERATOR VERSION TRIPLET): the notice of the
 # libraries the program holds, for a package made by GENERATOR: the Debian
 # package points to the licence texts every Debian system has, the others
 # carry them beside the notice.
-function(test_static_notice output generator version triplet)
+function(static_notice output generator version triplet)
   set(notice "Test ${version}, built for ${triplet}
 
 This program is linked statically.  Beside its own code, which is under the
 MIT licence, it holds parts of the libraries below, each under its own
 licence.
 ")
-  foreach(id IN LISTS test_libraries)
+  foreach(id IN LISTS linked_libraries)
     if(generator STREQUAL "DEB")
-      set(texts ${test_${id}_debian_texts})
+      set(texts ${library_${id}_debian_texts})
     else()
-      set(texts ${test_${id}_texts})
+      set(texts ${library_${id}_texts})
     endif()
     string(REPLACE ";" ", " texts "${texts}")
-    string(APPEND notice "\n${test_${id}_name}\n  Licence: ${test_${id}_spdx} (${texts})\n")
+    string(APPEND notice "\n${library_${id}_name}\n  Licence: ${library_${id}_spdx} (${texts})\n")
     set(sources "")
-    list(LENGTH test_${id}_linked count)
+    list(LENGTH library_${id}_linked count)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})
-      list(GET test_${id}_linked ${i} archive)
-      list(GET test_${id}_owners ${i} owner)
+      list(GET library_${id}_linked ${i} archive)
+      list(GET library_${id}_owners ${i} owner)
       get_filename_component(archive "${archive}" ABSOLUTE)
       if(NOT owner STREQUAL "-")
         string(REPLACE "|" ";" owner "${owner}")
@@ -278,7 +279,7 @@ licence.
       string(APPEND notice "  Its exact source: ${source}\n")
     endforeach()
   endforeach()
-  list(FIND test_libraries glibc glibc_linked)
+  list(FIND linked_libraries glibc glibc_linked)
   if(glibc_linked GREATER -1)
     string(APPEND notice "
 The GNU Lesser General Public License lets you change the GNU C Library and
@@ -292,33 +293,33 @@ version is installed when it runs.  Its README says how to build it.
   file(WRITE "${output}" "${notice}")
 endfunction()
 
-# test_static_notices(ROOT GENERATOR): beside each licence in ROOT, a staged
+# add_static_notices(ROOT GENERATOR): beside each licence in ROOT, a staged
 # or unpacked package of GENERATOR, the notice of the libraries found and
 # their licences' texts; the Debian package's copyright file, whose system
 # has the texts, says it all instead.  The names of the files written, in
-# test_notice_files.
-macro(test_static_notices root generator)
-  set(test_notice_files NOTICE)
+# notice_files.
+macro(add_static_notices root generator)
+  set(notice_files NOTICE)
   if("${generator}" STREQUAL "DEB")
     file(GLOB_RECURSE beside "${root}/copyright")
     foreach(copyright IN LISTS beside)
-      test_static_copyright("${copyright}" "${copyright}")
+      static_copyright("${copyright}" "${copyright}")
     endforeach()
   else()
     file(GLOB_RECURSE beside "${root}/LICENSE")
-    foreach(id IN LISTS test_libraries)
-      list(APPEND test_notice_files ${test_${id}_texts})
+    foreach(id IN LISTS linked_libraries)
+      list(APPEND notice_files ${library_${id}_texts})
     endforeach()
-    list(REMOVE_DUPLICATES test_notice_files)
+    list(REMOVE_DUPLICATES notice_files)
   endif()
-  foreach(licence IN LISTS beside)
-    get_filename_component(dir "${licence}" DIRECTORY)
-    foreach(file IN LISTS test_notice_files)
+  foreach(license IN LISTS beside)
+    get_filename_component(dir "${license}" DIRECTORY)
+    foreach(file IN LISTS notice_files)
       if(file STREQUAL "NOTICE")
-        test_static_notice("${dir}/NOTICE" "${generator}" "${CPACK_PACKAGE_VERSION}"
-          "${CPACK_TEST_TRIPLET}")
+        static_notice("${dir}/NOTICE" "${generator}" "${CPACK_PACKAGE_VERSION}"
+          "${CPACK_OWN_TRIPLET}")
       else()
-        configure_file("${test_licenses_dir}/${file}" "${dir}/${file}" COPYONLY)
+        configure_file("${licenses_dir}/${file}" "${dir}/${file}" COPYONLY)
       endif()
     endforeach()
   endforeach()

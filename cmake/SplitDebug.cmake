@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# Run after each link of the program:
+# Run after each link of the program (DebugSymbols.cmake), as
 #   cmake -DOBJCOPY=TOOL -DPROGRAM=FILE -DOUTPUT=DIR -P SplitDebug.cmake
 # Copies the program's debug symbols to DIR/.build-id/XX/YYYY....debug, named
 # by its GNU build-id as gdb and debuginfod look for them, and nothing else
-# is left in DIR.  The install strips the program and links it to that file;
-# the debug packages carry the file.
+# is left in DIR.  A stripping install links the program to that file
+# (StripInstalled.cmake); the debug packages carry the file.
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
 # The note: name size, descriptor size and type (4 bytes each), "GNU\0",

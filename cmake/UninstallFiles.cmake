@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# cmake --build BUILD --target uninstall runs
-#   cmake -DBUILD_DIR=BUILD -P Uninstall.cmake
+# Run by the uninstall target (Uninstall.cmake), as
+#   cmake -DBUILD_DIR=BUILD -P UninstallFiles.cmake
 # It removes every file that the last cmake --install from BUILD put there,
 # as install_manifest.txt lists them, under the DESTDIR that install had,
 # and says each one it removed.  Folders stay: the install did not record

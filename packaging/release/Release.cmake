@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# cmake --build BUILD --target release runs
+# Run by the release target (packaging/CMakeLists.txt), as
 #   cmake -DCPACK=CPACK -DBUILD_DIR=BUILD -DCONFIG=CONFIG -P Release.cmake
 # It makes, in BUILD, the release: the Debian package, the RPM and the
 # tarball with their debug symbols' packages, the source tarball, and
@@ -9,7 +9,8 @@
 # armoured signature of SHA256SUMS, and test-release-key.asc, the key's
 # public part.  GnuPG finds the key as it always does, GNUPGHOME included.
 # When a step fails the release stops and says why, and leaves no unsigned
-# file under a signed name.
+# file under a signed name.  Checked by the CI cells release and
+# docs-releasing.
 set(key "$ENV{TEST_SIGNING_KEY}")
 set(sums "${BUILD_DIR}/SHA256SUMS")
 set(signature "${sums}.asc")
@@ -25,15 +26,15 @@ macro(fail)
 endmacro()
 
 if(key)
-  find_program(TEST_GPG gpg)
-  find_program(TEST_RPMSIGN rpmsign)
-  if(NOT TEST_GPG)
+  find_program(gpg_program gpg)
+  find_program(rpmsign_program rpmsign)
+  if(NOT gpg_program)
     fail("TEST_SIGNING_KEY is set, and gpg is not found (Debian's gnupg)")
   endif()
-  if(NOT TEST_RPMSIGN)
+  if(NOT rpmsign_program)
     fail("TEST_SIGNING_KEY is set, and rpmsign is not found (Debian's rpm)")
   endif()
-  execute_process(COMMAND "${TEST_GPG}" --batch --list-secret-keys -- "${key}"
+  execute_process(COMMAND "${gpg_program}" --batch --list-secret-keys -- "${key}"
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE error)
   if(NOT status EQUAL 0)
     fail("gpg has no secret key for TEST_SIGNING_KEY=${key}: ${error}")
@@ -90,7 +91,7 @@ if(key)
     file(MAKE_DIRECTORY "${BUILD_DIR}/release-signing")
     configure_file("${rpm}" "${copy}" COPYONLY)
     list(APPEND doomed "${copy}")
-    execute_process(COMMAND "${TEST_RPMSIGN}" --define "__gpg ${TEST_GPG}"
+    execute_process(COMMAND "${rpmsign_program}" --define "__gpg ${gpg_program}"
         --define "_gpg_name ${key}" --addsign "${copy}"
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
@@ -125,7 +126,7 @@ message(STATUS "Made: ${sums}")
 
 if(key)
   list(APPEND doomed "${signature}.new")
-  execute_process(COMMAND "${TEST_GPG}" --batch --yes --local-user "${key}" --armor
+  execute_process(COMMAND "${gpg_program}" --batch --yes --local-user "${key}" --armor
       --detach-sign --output "${signature}.new" "${sums}"
     RESULT_VARIABLE status ERROR_VARIABLE error)
   if(NOT status EQUAL 0)
@@ -135,7 +136,7 @@ if(key)
   message(STATUS "Signed: ${signature}")
   # The public key that checks them, for users to import once they have
   # checked its fingerprint with the maintainers.
-  execute_process(COMMAND "${TEST_GPG}" --batch --armor --export -- "${key}"
+  execute_process(COMMAND "${gpg_program}" --batch --armor --export -- "${key}"
     OUTPUT_FILE "${BUILD_DIR}/test-release-key.asc" RESULT_VARIABLE status ERROR_VARIABLE error)
   if(NOT status EQUAL 0)
     fail("gpg could not export the public key: ${error}")

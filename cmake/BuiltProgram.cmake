@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Included when configuring, once the program and its debug symbols are set
+# up.  built_program_facts(TARGET): writes BUILD/built-CONFIG.cmake for each
+# configuration, the facts of what its build makes, for the scripts that run
+# later and cannot see this configure: StripInstalled.cmake and
+# RecordDestdir.cmake at install time, and packaging's scripts inside cpack.
+#   built_program        the program, as the build leaves it
+#   built_program_name   its file name
+#   built_bindir         where it is installed, under the prefix
+#   built_link_map       a static program's link map, or empty
+#   built_debug_dir      the folder of its debug symbols, or empty
+#   built_strip, built_objcopy
+#   built_build_dir      the build folder
+function(built_program_facts target)
+  file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake" CONTENT
+"# Written by cmake/BuiltProgram.cmake when configuring: do not edit.
+set(built_program \"$<TARGET_FILE:${target}>\")
+set(built_program_name \"$<TARGET_FILE_NAME:${target}>\")
+set(built_bindir \"${CMAKE_INSTALL_BINDIR}\")
+set(built_link_map \"${link_map}\")
+set(built_debug_dir \"${debug_symbols_dir}\")
+set(built_strip \"${CMAKE_STRIP}\")
+set(built_objcopy \"${CMAKE_OBJCOPY}\")
+set(built_build_dir \"${CMAKE_BINARY_DIR}\")
+")
+  # Read first by each install that runs the scripts below.
+  install(SCRIPT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake")
+endfunction()

@@ -1,0 +1,25 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Included when configuring, after Hardening.cmake and Binutils.cmake.
+# debug_symbols(TARGET): after each link, SplitDebug.cmake copies TARGET's
+# debug symbols beside it, into debug/.build-id/XX/YYYY....debug; the
+# install's component debug, which only the debug packages take, carries
+# that folder.  Sets debug_symbols_dir, that folder, or empty where objcopy
+# or the linker's --build-id is missing (then the build says so once).
+# Checked by the CI cells packages, cross and blanks (gdb finds main's line
+# with the debug packages) and hardening.
+set(debug_symbols_module_dir "${CMAKE_CURRENT_LIST_DIR}")
+function(debug_symbols target)
+  set(debug_symbols_dir "" PARENT_SCOPE)
+  if(NOT CMAKE_OBJCOPY OR NOT (build_id_options OR packager_link_flags MATCHES "build-id"))
+    message(WARNING "objcopy or the linker's --build-id missing: no debug symbols for the packages")
+    return()
+  endif()
+  set(dir "$<TARGET_FILE_DIR:${target}>/debug")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPROGRAM=$<TARGET_FILE:${target}>"
+      "-DOUTPUT=${dir}" -P "${debug_symbols_module_dir}/SplitDebug.cmake"
+    VERBATIM)
+  install(DIRECTORY "${dir}/" DESTINATION lib/debug COMPONENT debug EXCLUDE_FROM_ALL)
+  set(debug_symbols_dir "${dir}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,40 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Included when configuring, after LinkMode.cmake and Hardening.cmake.
+# program_settings(TARGET): the language, warnings, hardening, debug
+# information and link mode of the program, given to TARGET: the program
+# itself and the test-only builds of it, so that the tests run what ships.
+# Checked by every toolchain and cross cell (ISO C++17, -Werror, linked as
+# asked) and by old-policies (-std=c++17 under the oldest policies).
+function(program_settings target)
+  # ISO C++17, not GNU C++17, with every CMake from the oldest accepted:
+  # without a set standard, older policies drop CXX_EXTENSIONS when the
+  # compiler's default already is C++17.
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  set_target_properties(${target} PROPERTIES
+    CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
+    $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>
+    ${hardening_compile_options} ${debug_info_options} ${prefix_map_options}
+    $<$<BOOL:${TEST_WARNINGS_AS_ERRORS}>:-Werror>)
+  target_link_options(${target} PRIVATE ${hardening_link_options} ${build_id_options})
+  if(fortify_options)
+    target_compile_options(${target} PRIVATE
+      "$<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>,$<CONFIG:MinSizeRel>>:${fortify_options}>")
+  endif()
+  if(link_statically)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -static -Wl,--gc-sections)
+  elseif(position_independent)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  if(TEST_SANITIZE)
+    set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(${target} PRIVATE ${sanitize})
+    target_link_options(${target} PRIVATE ${sanitize})
+  endif()
+endfunction()

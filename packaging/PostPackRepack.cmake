@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Run by cpack after it has made a generator's packages, first of its
+# post-build scripts (CPACK_POST_BUILD_SCRIPTS), so that the same commit
+# gives the same bytes whoever builds it, under whatever umask and in
+# whatever folder, and so that each package says what cpack cannot make it
+# say:
+# - a Debian package's members (debian-binary, control.tar.*, data.tar.*) get
+#   the modes of the files cpack made them from, which follow the umask: ar's
+#   deterministic mode writes them again as 0644, owned by 0:0, dated 0;
+# - the Debian control file gets a static program's Built-Using, which cpack
+#   knows nothing of (PrePackStaging.cmake worked it out);
+# - a tarball holds the builder's user and group, and its files in the order
+#   the file system lists them: it is packed again sorted by name, owned by
+#   root, dated SOURCE_DATE_EPOCH, directories and the program 0755 and other
+#   files 0644, and compressed with no name or time.  A static program's
+#   tarballs get the notice of the libraries it holds beside their LICENSE
+#   (StaticLibraries.cmake).
+# An RPM needs nothing more.  Checked by the CI cells packages, cross,
+# reproducible and distcheck.
+include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake")
+
+# tar_again(WORK TARBALL MEMBER...): packs the MEMBERs of WORK, as they are
+# named there and in that order, into the gzipped TARBALL.
+function(tar_again work tarball)
+  run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_TAR}" -cf "${tarball}.repacked"
+    --format=gnu --sort=name --owner=root:0 --group=root:0
+    --mode=u+rwX,go+rX,go-w "--mtime=@$ENV{SOURCE_DATE_EPOCH}" ${ARGN})
+  run_step("${CPACK_OWN_GZIP}" -9nf "${tarball}.repacked")
+  file(RENAME "${tarball}.repacked.gz" "${tarball}")
+endfunction()
+
+if(CPACK_GENERATOR MATCHES "^(DEB|TGZ)$")
+  find_tool(CPACK_OWN_TAR tar "it packs the packages again")
+  find_tool(CPACK_OWN_GZIP gzip "it compresses the packages")
+endif()
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_tool(CPACK_OWN_AR ar "it writes the Debian package's members again")
+endif()
+
+# What a static program holds, once for all its tarballs.
+set(notices OFF)
+if(CPACK_GENERATOR STREQUAL "TGZ" AND CPACK_OWN_LINKED_STATICALLY AND NOT CPACK_OWN_SOURCE_PACKAGE)
+  set(notices ON)
+  include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
+  read_built_facts()
+  read_link_map("${built_link_map}")
+endif()
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  set(work "${package}.normalize")
+  file(REMOVE_RECURSE "${work}")
+  file(MAKE_DIRECTORY "${work}")
+  if(package MATCHES "\\.deb$")
+    execute_process(COMMAND "${CPACK_OWN_AR}" t "${package}" OUTPUT_VARIABLE members)
+    string(STRIP "${members}" members)
+    string(REPLACE "\n" ";" members "${members}")
+    run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_AR}" x "${package}")
+    if(CPACK_OWN_BUILT_USING)
+      if(NOT EXISTS "${work}/control.tar.gz")
+        message(FATAL_ERROR "cpack: ${package} has no control.tar.gz")
+      endif()
+      file(MAKE_DIRECTORY "${work}/control")
+      run_step("${CMAKE_COMMAND}" -E chdir "${work}/control" "${CPACK_OWN_TAR}" -xzf ../control.tar.gz)
+      execute_process(COMMAND "${CPACK_OWN_TAR}" -tzf "${work}/control.tar.gz"
+        OUTPUT_VARIABLE entries)
+      string(STRIP "${entries}" entries)
+      string(REPLACE "\n" ";" entries "${entries}")
+      # One paragraph: cpack ends it with an empty line.
+      file(READ "${work}/control/control" control)
+      string(REGEX REPLACE "\n+$" "\n" control "${control}")
+      file(WRITE "${work}/control/control" "${control}Built-Using: ${CPACK_OWN_BUILT_USING}\n")
+      tar_again("${work}/control" "${work}/control.tar.gz" --no-recursion ${entries})
+    endif()
+    file(REMOVE "${package}")
+    run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_AR}" qcD "${package}" ${members})
+  elseif(package MATCHES "\\.tar\\.gz$")
+    run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_TAR}" -xpzf "${package}")
+    if(notices)
+      add_static_notices("${work}" TGZ)
+    endif()
+    file(GLOB top RELATIVE "${work}" "${work}/*")
+    tar_again("${work}" "${package}" ${top})
+  endif()
+  file(REMOVE_RECURSE "${work}")
+endforeach()

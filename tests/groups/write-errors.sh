@@ -1,0 +1,28 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# A failed write is reported once and ends with status 1: a full device, a
+# closed standard output, a broken pipe with SIGPIPE ignored; with SIGPIPE
+# at its default the program dies of it, as filters do.
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+# shellcheck disable=SC2034 # the snippets use it
+default=()
+broken_pipe
+# shellcheck disable=SC2016 # expect itself expands the snippets
+{
+    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
+        '"${prog[@]}" >/dev/full'
+    if stdout_stays_closed; then
+        expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
+            'env -u LD_PRELOAD "${prog[@]}" >&-'
+    fi
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
+        '(trap "" PIPE; exec "${prog[@]}") >&4'
+    if at_default PIPE 13; then
+        expect broken-pipe 141 "$tmp/empty" '' '"${default[@]}" "${prog[@]}" >&4'
+    fi
+}
+exec 4>&-
+exit "$failed"

@@ -1,0 +1,177 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Sourced first by each group in groups/, with run.sh's arguments:
+#   [--emulator=WORD]... GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [MORE...]
+# It sets what every group may use:
+#   prog, failalloc, probe   the three programs, as arrays, the emulator first
+#   emulator                 the emulator's words, or none
+#   more                     the arguments after the programs (the install group's)
+#   source_dir, expected     the source folder, the exact transcript
+#   tmp                      a scratch folder, removed at the end
+#   failed                   1 once a check failed (fail); the group ends
+#                            with "exit "$failed""
+# and the helpers below.
+set -u
+set -o pipefail
+
+# A cross build's programs run through the emulator given as --emulator=WORD,
+# one option a word; env -i and cd must not lose it, so it gets a full path.
+emulator=()
+while [[ ${1-} == --emulator=* ]]; do
+    emulator+=("${1#--emulator=}")
+    shift
+done
+if ((${#emulator[@]})); then
+    found=$(command -v "${emulator[0]}") || {
+        echo "run.sh: emulator not found: ${emulator[0]}" >&2
+        exit 2
+    }
+    emulator[0]=$found
+fi
+# program_path PATH: a relative PATH from the root, made absolute once, since
+# some cases run the programs from another folder; a bare command name,
+# which is looked up in PATH, stays as it is.
+program_path() {
+    if [[ $1 == */* && $1 != /* ]]; then echo "$PWD/$1"; else echo "$1"; fi
+}
+# shellcheck disable=SC2034 # the groups use them
+{
+    prog=("${emulator[@]}" "$(program_path "$2")")
+    failalloc=("${emulator[@]}" "$(program_path "$3")")
+    probe=("${emulator[@]}" "$(program_path "$4")")
+    more=("${@:5}")
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    expected=$source_dir/tests/expected.out
+}
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+# shellcheck disable=SC2034 # each group ends with it
+failed=0
+: >"$tmp/empty"
+
+# fail TEXT...: one FAIL line; the group fails at its end.
+fail() {
+    echo "FAIL $*"
+    # shellcheck disable=SC2034 # each group ends with it
+    failed=1
+}
+# skip REASON: the group is skipped (status 77), and says why.
+skip() {
+    echo "$1: skipped"
+    exit 77
+}
+
+# check NAME STATUS WANT_STATUS STDOUT_FILE STDERR_TEXT
+# Compares a finished run, caught in $tmp/out and $tmp/err, with what it should
+# have given.
+check() {
+    local name=$1 status=$2 want_status=$3 want_out=$4 want_err=$5
+    if [ "$status" != "$want_status" ]; then
+        fail "$name: exit status $status, expected $want_status"
+    fi
+    if ! cmp -s "$want_out" "$tmp/out"; then
+        fail "$name: standard output differs from $want_out:"
+        diff "$want_out" "$tmp/out" | head -n 20
+    fi
+    if [ -n "$want_err" ]; then
+        printf '%s\n' "$want_err" >"$tmp/want_err"
+    else
+        : >"$tmp/want_err"
+    fi
+    if ! cmp -s "$tmp/want_err" "$tmp/err"; then
+        fail "$name: standard error was:"
+        head -c 2000 "$tmp/err"
+        echo "expected:"
+        cat "$tmp/want_err"
+    fi
+}
+
+# expect NAME STATUS STDOUT_FILE STDERR_TEXT SNIPPET
+# Runs SNIPPET with standard output and standard error caught in files (unless
+# the snippet sends them elsewhere) and checks all three.  Tables of cases are
+# read on fd 5, so a program that read its standard input could not eat the
+# rows after its own.
+expect() {
+    eval "$5" >"$tmp/out" 2>"$tmp/err" 5<&-
+    check "$1" "$?" "$2" "$3" "$4"
+}
+
+# same_file NAME WANT_FILE GOT_FILE: the two files are the same bytes.
+same_file() {
+    if ! cmp -s "$2" "$3"; then
+        fail "$1: differs from $2:"
+        diff "$2" "$3" | head -n 20
+    fi
+}
+
+# reason ERRNO_NAME: the C library's own text for that error.
+reason() {
+    "${probe[@]}" strerror "$1"
+}
+
+# listed WORD...: the words as "1, 2, 3".
+listed() {
+    local list
+    list=$(printf '%s, ' "$@")
+    echo "${list%, }"
+}
+
+# need_tool TOOL [NAME]: the group is skipped where TOOL is missing, and
+# says "NAME not found".
+need_tool() {
+    command -v "$1" >/dev/null || skip "${2:-$1} not found"
+}
+
+# at_default NAME NUMBER: sets the array default to what runs a program with
+# signal NAME at its default action, or says why it cannot and returns 1.
+# shellcheck disable=SC2034 # the groups' snippets use it
+at_default() {
+    if env "--default-signal=$1" true 2>/dev/null; then
+        default=(env "--default-signal=$1")
+    elif (($(printf '%d' "0x$(awk '/^SigIgn/ { print $2 }' "/proc/$$/status")") >> ($2 - 1) & 1)); then
+        echo "note: SIG$1 is ignored here; skipping the cases with SIG$1 at its default"
+        return 1
+    else
+        default=()
+    fi
+}
+
+# broken_pipe: descriptor 4 is a pipe whose only reader has already gone.
+broken_pipe() {
+    mkfifo "$tmp/fifo"
+    exec 3<>"$tmp/fifo"
+    exec 4>"$tmp/fifo" 3<&-
+}
+
+# stdout_stays_closed: a closed standard output stays closed only while
+# nothing else in the process opens a file, as a preloaded library may
+# (libfaketime does): the closed-stdout cases run with no preload, and only
+# if the probe, run the same way, finds descriptor 1 still closed when main
+# starts.
+stdout_stays_closed() {
+    if env -u LD_PRELOAD "${probe[@]}" fd-open 1 >&-; then
+        echo "note: closed-stdout skipped: descriptor 1 is open when main starts, though" \
+            "the shell closed it: something in the process opened a file there"
+        return 1
+    fi
+}
+
+# need_strace trace|inject: the strace groups skip where strace is missing, may
+# not trace or cannot inject faults, and where the program carries
+# AddressSanitizer, which then makes its own writes and whose leak check
+# cannot run under ptrace.
+need_strace() {
+    command -v strace >/dev/null || skip "strace not found"
+    # Read whole: grep -q would stop reading early and fail the pipe.
+    if ASAN_OPTIONS=help=1 "${prog[@]}" 2>&1 >/dev/null |
+        grep '^Available flags for AddressSanitizer' >/dev/null; then
+        skip "the program carries AddressSanitizer, which cannot run under strace"
+    fi
+    strace -o /dev/null true >/dev/null 2>&1 || skip "strace cannot trace here"
+    if [ "$1" = inject ] &&
+        ! strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=1 true \
+            >/dev/null 2>&1; then
+        skip "strace cannot inject faults here"
+    fi
+}
