@@ -98,7 +98,10 @@ rpm_tag() {
 # deb_files PACKAGE: the files, not folders, of a Debian package, sorted.
 deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
 # The files beside the licence of a static program's packages.
-static_notice_files=(NOTICE COPYING.GCC-exception-3.1 COPYING.GPL-3 COPYING.LGPL-2.1)
+# The C++ demangler, cp-demangle.o of libstdc++.a, is GPL-2.0-or-later with
+# a linking exception of its own.
+static_notice_files=(NOTICE COPYING.GCC-exception-2.0 COPYING.GCC-exception-3.1 COPYING.GPL-2
+    COPYING.GPL-3 COPYING.LGPL-2.1)
 # throwaway_gnupg: GNUPGHOME, exported, a new folder of its own, removed with
 # its agent when the cell ends.  It lies in the temporary folder, not in the
 # tree: gpg-agent keeps its sockets there, and a socket's path may not be
@@ -132,7 +135,7 @@ built_using() {
     printf '%s, %s\n' "${sources[@]}"
 }
 # shellcheck disable=SC2034 # the cells that source this file use it
-static_license="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
+static_license="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1 AND GPL-2.0-or-later WITH GCC-exception-2.0"
 # compile_line DIR: the compile command of src/Test.cpp in the build folder
 # DIR, configured with compile_commands.json.
 compile_line() { grep '"command"' "$1/compile_commands.json" | grep 'src/Test\.cpp"' | head -n 1; }
@@ -376,4 +379,161 @@ unpacked_runs() {
     equal "$rpm: the program's sha256" \
         "$(rpm -qp --qf '[%{FILEDIGESTS} %{FILENAMES}\n]' "$rpm" | awk '$2 == "/usr/bin/Test" { print $1 }')" \
         "$(sha256sum <"$work/deb/usr/bin/Test" | awk '{ print $1 }')"
+}
+# c_library_source CXX: "SOURCE VERSION" of the C library that CXX links
+# statically, found as the compiler finds libc.a, independently of the
+# build: its package's source, or for a cross C library the glibc its
+# Built-Using names.
+c_library_source() {
+    local package fields
+    package=$(dpkg-query -S "$(realpath "$("$1" -print-file-name=libc.a)")" | sed 's/: .*//')
+    fields=$(dpkg-query -W -f '${source:Package} ${source:Version}|${Built-Using}' "$package")
+    if [[ ${fields%%|*} == glibc\ * ]]; then
+        echo "${fields%%|*}"
+    else
+        sed -n 's/.*\bglibc (= \([^)]*\)).*/glibc \1/p' <<<"${fields#*|}"
+    fi
+}
+# library_source_fixture DIR SOURCE VERSION: a Debian source package made
+# with dpkg-source -b under that name and version, in DIR, for a release to
+# take as TEST_LIBRARY_SOURCES where the real one cannot be fetched.  It is
+# a test fixture, and says so in every file: it holds nothing of SOURCE.
+library_source_fixture() {
+    local dir=$1 source=$2 version=$3 upstream tree work
+    upstream=${version#*:}
+    upstream=${upstream%-*}
+    work=$(mktemp -d)
+    tree=$work/$source-$upstream
+    mkdir -p "$tree/debian/source"
+    echo "CI test fixture standing in for $source $version: not its source; never published." \
+        >"$tree/FIXTURE"
+    tar -C "$work" -cJf "$work/${source}_$upstream.orig.tar.xz" "$source-$upstream"
+    echo '3.0 (quilt)' >"$tree/debian/source/format"
+    printf '%s (%s) unstable; urgency=medium\n\n  * CI test fixture, never published.\n\n -- CI <ci@example.invalid>  Fri, 18 Dec 2026 12:00:00 +0000\n' \
+        "$source" "$version" >"$tree/debian/changelog"
+    printf 'Source: %s\nMaintainer: CI <ci@example.invalid>\nStandards-Version: 4.6.2\n\nPackage: %s-fixture\nArchitecture: all\nDescription: CI test fixture, never published\n' \
+        "$source" "$source" >"$tree/debian/control"
+    (cd "$work" && dpkg-source -q -b "$source-$upstream") >/dev/null
+    mkdir -p "$dir"
+    mv "$work"/*.dsc "$work"/*.orig.tar.xz "$work"/*.debian.tar.* "$dir/"
+    rm -rf "$work"
+}
+# can_make_scratch_machine: whether on_scratch_machine can work here: as
+# root, with mount namespaces and overlayfs.
+can_make_scratch_machine() {
+    [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null && grep -qw overlay /proc/filesystems
+}
+# on_scratch_machine KEEP COMMAND...: COMMAND, as root, on a throwaway copy
+# of this machine: an overlay of / whose changes go to a tmpfs of its own
+# and are gone when it ends, except in the folder KEEP, which is the real
+# one.  There a sudo that runs its command stands in for sudo, and rpm keeps
+# its database in /var/lib/rpm, as on Fedora and openSUSE (Debian's keeps it
+# in the user's home), so that rpm, dnf and zypper share it.  So a command
+# that installs into the system, or a wrong uninstall, changes nothing here.
+on_scratch_machine() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    unshare -m --propagation private bash -c '
+        set -e
+        scratch=$1 keep=$2 here=$3
+        shift 3
+        mount -t tmpfs scratch "$scratch"
+        mkdir -p "$scratch/upper" "$scratch/work" "$scratch/root"
+        mount -t overlay scratch -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" \
+            "$scratch/root"
+        mount --rbind /dev "$scratch/root/dev"
+        mount --rbind /sys "$scratch/root/sys"
+        mount -t proc proc "$scratch/root/proc"
+        mkdir -p "$scratch/root$keep"
+        mount --bind "$keep" "$scratch/root$keep"
+        printf "#!/bin/sh\n# A stand-in for sudo on a scratch machine: already root.\nexec \"\$@\"\n" \
+            >"$scratch/root/usr/local/bin/sudo"
+        chmod 0755 "$scratch/root/usr/local/bin/sudo"
+        mkdir -p "$scratch/root/etc/rpm"
+        echo "%_dbpath /var/lib/rpm" >"$scratch/root/etc/rpm/macros.scratch-machine"
+        exec chroot "$scratch/root" env -C "$here" "$@"
+    ' - "$scratch" "$(full_path "$1")" "$PWD" "${@:2}" || status=$?
+    rmdir "$scratch" 2>/dev/null || true
+    return "$status"
+}
+# as_a_user_answers COMMAND: COMMAND, a line of shell, run in a terminal of
+# its own (script), answering its prompts as a user who wants it done
+# would: yes to "Continue?", "Is this ok [y/N]", "Do you want to continue?
+# [Y/n]", abort at "Abort, retry, ignore?"; its output goes to standard
+# output, its status is its own.
+as_a_user_answers() {
+    local char seen="" status=0 pid out in
+    coproc prompted { timeout 600 script -qfec "$1" /dev/null; }
+    # bash forgets a coprocess's descriptors and number once it ends.
+    # shellcheck disable=SC2154 # coproc sets it
+    pid=$prompted_PID
+    exec {out}<&"${prompted[0]}" {in}>&"${prompted[1]}"
+    while IFS= read -r -N 1 -u "$out" char; do
+        printf '%s' "$char"
+        seen+=$char
+        case $seen in
+        *"Continue? "*": "* | *"[y/N]: "* | *"[Y/n] "*)
+            printf 'y\n' >&"$in"
+            seen=""
+            ;;
+        *"Abort, retry, ignore? "*": "*)
+            printf 'a\n' >&"$in"
+            seen=""
+            ;;
+        esac
+    done
+    exec {out}<&- {in}>&-
+    wait "$pid" || status=$?
+    return "$status"
+}
+# document_blocks DOCUMENT DIR: each shell block of DOCUMENT (one that opens
+# with a sh fence) as a file DIR/NN-line-L-KIND.sh, in the document's order:
+# L its first line, KIND what the comment on the line before it says (the
+# docs cell lists them): run, machine, release, machine-release or may-fail.
+document_blocks() {
+    mkdir -p "$2"
+    awk -v dir="$2" '
+        open && /^```$/ { open = 0; close(file); next }
+        open { print > file; next }
+        /^```sh$/ {
+            n++
+            file = sprintf("%s/%02d-line-%d-%s.sh", dir, n, NR + 1, kind ? kind : "run")
+            printf "" > file
+            open = 1
+            kind = ""
+            next
+        }
+        { kind = $0 == "<!-- changes the machine -->" ? "machine" : \
+                 $0 == "<!-- in a folder of a signed release -->" ? "release" : \
+                 $0 == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
+                 $0 == "<!-- may fail -->" ? "may-fail" : "" }
+    ' "$1"
+}
+# hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell
+# (|| true, || :, set +e, set +o errexit or pipefail); prints those lines.
+hides_a_failure() {
+    grep -nE '\|\|[[:space:]]*(true|:)([[:space:];)]|$)|(^|[;&|[:space:]])set[[:space:]]+\+[a-zA-Z]*e|set[[:space:]]+\+o[[:space:]]+(errexit|pipefail)' \
+        "$1"
+}
+# block_runner BLOCK: a script that runs BLOCK one top-level command at a
+# time, each through eval under errexit, so that any of them that fails, a
+# list or an if included, stops it with that command's status.  A command
+# ends where bash finds it whole: no syntax error, no here-document left
+# open, no line continued with a backslash.
+block_runner() {
+    local line chunk="" said
+    echo 'set -e -o pipefail'
+    while IFS= read -r line || [ -n "$line" ]; do
+        chunk+="$line"$'\n'
+        [[ $line == *\\ ]] && continue
+        said=$(bash -n -c "$chunk" 2>&1) || continue
+        [ -z "$said" ] || continue
+        printf 'eval %q\n' "$chunk"
+        chunk=""
+    done <"$1"
+    if [ -n "${chunk//[[:space:]]/}" ]; then
+        echo "$1: the block ends inside a command" >&2
+        return 1
+    fi
 }

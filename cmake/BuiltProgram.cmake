@@ -9,6 +9,8 @@
 #   built_program_name   its file name
 #   built_bindir         where it is installed, under the prefix
 #   built_link_map       a static program's link map, or empty
+#   built_link_record    a static program's record of what it was linked
+#                        from (LinkRecord.cmake), or empty
 #   built_debug_dir      the folder of its debug symbols, or empty
 #   built_strip, built_objcopy
 #   built_build_dir      the build folder
@@ -19,6 +21,7 @@ set(built_program \"$<TARGET_FILE:${target}>\")
 set(built_program_name \"$<TARGET_FILE_NAME:${target}>\")
 set(built_bindir \"${CMAKE_INSTALL_BINDIR}\")
 set(built_link_map \"${link_map}\")
+set(built_link_record \"${link_record}\")
 set(built_debug_dir \"${debug_symbols_dir}\")
 set(built_strip \"${CMAKE_STRIP}\")
 set(built_objcopy \"${CMAKE_OBJCOPY}\")

@@ -3,12 +3,13 @@
 # Helpers for the scripts that cpack runs: CPackOptions.cmake and the pre-
 # and post-build scripts, each of which includes this file itself.
 
+# cpack reads its scripts with no policies set: these are the build's (and
+# CMP0109: a file that cannot be run is not a program).
+cmake_policy(VERSION 3.16...3.25)
+
 # find_tool(VAR TOOL WHAT): the path of TOOL in VAR, or cpack stops before it
 # has made anything, saying what TOOL is for.  A file that cannot be run is
 # not the tool.  Checked by the CI cell missing-tools.
-if(POLICY CMP0109)
-  cmake_policy(SET CMP0109 NEW)
-endif()
 macro(find_tool var tool what)
   find_program(${var} ${tool})
   if(NOT ${var})

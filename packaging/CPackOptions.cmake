@@ -12,7 +12,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_OWN_SOURCE_DATE_EPOCH}")
 endif()
 
-include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
 find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
 if(NOT CPACK_OWN_MANUAL_PAGE MATCHES "\\.gz$")
@@ -27,6 +27,16 @@ if(NOT CPACK_INSTALL_CMAKE_PROJECTS)
   find_tool(CPACK_OWN_TAR tar "it packs the tarball again")
   find_tool(CPACK_OWN_GZIP gzip "it compresses the tarball")
   return()
+endif()
+
+# A static program's packages say what it was linked from, as its record
+# says it: when a file the record lists has changed since, they would say
+# what the program does not hold, and cpack stops here, having made nothing.
+if(CPACK_OWN_LINKED_STATICALLY)
+  include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
+  read_built_facts()
+  read_link_record("${built_link_record}")
+  check_link_record()
 endif()
 
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)

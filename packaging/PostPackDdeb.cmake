@@ -11,7 +11,7 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB" OR NOT CPACK_OWN_DEBUG_SYMBOLS)
   return()
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
 find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
 find_tool(CPACK_OWN_DPKG_DEB dpkg-deb "it makes the debug symbols' package")

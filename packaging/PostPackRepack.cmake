@@ -18,7 +18,7 @@
 #   (StaticLibraries.cmake).
 # An RPM needs nothing more.  Checked by the CI cells packages, cross,
 # reproducible and distcheck.
-include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 
 # tar_again(WORK TARBALL MEMBER...): packs the MEMBERs of WORK, as they are
 # named there and in that order, into the gzipped TARBALL.
@@ -44,7 +44,7 @@ if(CPACK_GENERATOR STREQUAL "TGZ" AND CPACK_OWN_LINKED_STATICALLY AND NOT CPACK_
   set(notices ON)
   include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
   read_built_facts()
-  read_link_map("${built_link_map}")
+  read_link_record("${built_link_record}")
 endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(work "${package}.normalize")

@@ -12,7 +12,7 @@
 #   SOURCE_DATE_EPOCH.  The Debian package and the tarballs take the modes
 #   from here, the RPM the modes and the times.
 # Checked by the CI cells packages, cross, reproducible and distcheck.
-include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
 find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
 
@@ -33,13 +33,13 @@ endif()
 if(CPACK_OWN_LINKED_STATICALLY AND CPACK_GENERATOR MATCHES "^(DEB|RPM)$")
   include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
   read_built_facts()
-  read_link_map("${built_link_map}")
+  read_link_record("${built_link_record}")
   add_static_notices("${CPACK_TEMPORARY_DIRECTORY}" "${CPACK_GENERATOR}")
   if(CPACK_GENERATOR STREQUAL "DEB")
     # PostPackRepack.cmake adds it to the control file.
     built_using_field(CPACK_OWN_BUILT_USING)
     if(NOT CPACK_OWN_BUILT_USING)
-      string(REPLACE ";" ", " unowned "${unowned_archives}")
+      string(REPLACE ";" ", " unowned "${unowned_inputs}")
       message(WARNING "cpack: the Debian package has no Built-Using field: no Debian "
         "package owns ${unowned}, which the program holds parts of")
     endif()

@@ -1,19 +1,27 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# What a statically linked program holds beside its own code, read from its
-# link map when cpack runs, and what its packages must say about it: the
-# libraries and their licences, the packages their archives came from on
-# this machine, and where those packages' source is.  Included inside cpack
-# by PrePackStaging.cmake and PostPackRepack.cmake.  Checked by the CI cells
-# packages, cross, unowned-archive and copyright.
+# What a statically linked program holds beside its own code, and what its
+# packages must say about it: the libraries and their licences, the files
+# they came from and the packages that installed them when it was linked,
+# and where their source is.  It reads the program's record of its link
+# inputs (cmake/RecordLinkInputs.cmake), never the machine as it is now:
+# that may have changed since the link, and then cpack refuses.  Included
+# inside cpack by CPackOptions.cmake, PrePackStaging.cmake and
+# PostPackRepack.cmake, and by the release (release/Release.cmake).
+# Checked by the CI cells packages, cross, unowned-archive, copyright and
+# release.
+include("${CMAKE_CURRENT_LIST_DIR}/LinkInputOwner.cmake")
 
-# The libraries a static link may take parts of.  Each: an id, the archives
-# that belong to it, its name, its copyright holders, its licence as SPDX
-# and as Debian's copyright format write it, the texts of that licence in
-# packaging/licenses, and the same texts as a Debian system holds them.
+# The libraries a static link may take parts of.  Each: an id; the archives
+# and the start files that belong to it; its name and copyright holders;
+# its licence as SPDX and as Debian's copyright format write it; the texts
+# of that licence in packaging/licenses, and the same texts as a Debian
+# system holds them; its grant, for the Debian copyright file; and whether
+# its source must go with the program, or else why not.
 set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
 set(library_ids glibc gcc llvm)
 set(library_glibc_archives "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)\\.a$")
+set(library_glibc_objects "^[SgMr]?crt[1in]\\.o$")
 set(library_glibc_name "The GNU C Library")
 set(library_glibc_copyright "Free Software Foundation, Inc. and the other authors of the GNU C Library")
 set(library_glibc_spdx "LGPL-2.1-or-later")
@@ -27,8 +35,12 @@ option) any later version.
 
 On Debian systems, the complete text of the GNU Lesser General Public
 License version 2.1 can be found in /usr/share/common-licenses/LGPL-2.1.")
+# The LGPL lets a program that holds the library be passed on with the
+# library's complete source: the release carries it.
+set(library_glibc_source_goes ON)
 
 set(library_gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|atomic)\\.a$")
+set(library_gcc_objects "^crt(begin|end)[ST]?\\.o$|^crtfastmath\\.o$")
 set(library_gcc_name "libstdc++ and libgcc, from GCC")
 set(library_gcc_copyright "Free Software Foundation, Inc.")
 set(library_gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
@@ -47,8 +59,17 @@ the Free Software Foundation; its text follows.
 On Debian systems, the complete text of the GNU General Public License
 version 3 can be found in /usr/share/common-licenses/GPL-3.")
 set(library_gcc_exception COPYING.GCC-exception-3.1)
+set(library_gcc_source_goes OFF)
+set(library_gcc_no_source "Its source need not go with the program.  GCC compiled the program from
+  source under a licence of its own, which makes it an Independent Module
+  and its compilation an Eligible Compilation Process, as the GCC Runtime
+  Library Exception defines them, so the exception lets the program be
+  passed on with these libraries' parts in it, under terms of its own.")
+set(library_gcc_parts_no_source "The exceptions of its parts under other licences ask for no source
+  either.")
 
 set(library_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
+set(library_llvm_objects "^$")
 set(library_llvm_name "libc++, libc++abi and libunwind, from LLVM")
 set(library_llvm_copyright "the LLVM Project's contributors")
 set(library_llvm_spdx "Apache-2.0 WITH LLVM-exception")
@@ -61,113 +82,229 @@ exceptions' text follows.
 On Debian systems, the complete text of the Apache License, Version 2.0,
 can be found in /usr/share/common-licenses/Apache-2.0.")
 set(library_llvm_exception COPYING.LLVM-exception)
+set(library_llvm_source_goes OFF)
+set(library_llvm_no_source "Its source need not go with the program: the Apache License asks for
+  none, and the LLVM exception lets parts compiled into a program be passed
+  on without its conditions on notices.")
 
-# archive_owner(ARCHIVE VAR): the package that installed ARCHIVE here, as
-# "SYSTEM|PACKAGE|VERSION|SOURCE|SOURCE_VERSION", SYSTEM being dpkg or rpm;
-# empty when neither knows it.
-function(archive_owner archive var)
-  find_program(CPACK_OWN_DPKG_QUERY dpkg-query)
-  find_program(CPACK_OWN_RPM rpm)
-  # As the linker named it, with ".." taken out, and with every link followed.
-  get_filename_component(lexical "${archive}" ABSOLUTE)
-  get_filename_component(real "${archive}" REALPATH)
-  foreach(path IN ITEMS "${lexical}" "${real}")
-    if(CPACK_OWN_DPKG_QUERY)
-      execute_process(COMMAND "${CPACK_OWN_DPKG_QUERY}" -S "${path}"
-        OUTPUT_VARIABLE found RESULT_VARIABLE status ERROR_QUIET)
-      if(status EQUAL 0 AND found MATCHES "(^|\n)([^ :\n]+(:[^ :\n]+)?): ")
-        set(package "${CMAKE_MATCH_2}")
-        execute_process(COMMAND "${CPACK_OWN_DPKG_QUERY}" -W
-            "-f=\${Version}|\${source:Package}|\${source:Version}" "${package}"
-          OUTPUT_VARIABLE fields RESULT_VARIABLE status ERROR_QUIET)
-        if(status EQUAL 0 AND fields MATCHES "^[^|]+\\|[^|]+\\|[^|]+$")
-          string(REGEX REPLACE ":.*" "" name "${package}")
-          set(${var} "dpkg|${name}|${fields}" PARENT_SCOPE)
-          return()
-        endif()
-      endif()
-    endif()
-    if(CPACK_OWN_RPM)
-      execute_process(COMMAND "${CPACK_OWN_RPM}" -qf "--qf=%{NAME}|%{EVR}|%{SOURCERPM}" "${path}"
-        OUTPUT_VARIABLE fields RESULT_VARIABLE status ERROR_QUIET)
-      if(status EQUAL 0 AND fields MATCHES "^([^|\n]+)\\|([^|\n]+)\\|([^|\n]+)\\.src\\.rpm$")
-        set(${var} "rpm|${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|" PARENT_SCOPE)
-        return()
-      endif()
-    endif()
-  endforeach()
-  set(${var} "" PARENT_SCOPE)
-endfunction()
+# The parts of a library under another licence than its own, by the
+# archive members they are: the id of the library, the archive and the
+# members (regular expressions, any of which matches), what they are, and their licence as above, or empty where the
+# library's own covers it.
+set(part_ids demangler softfp)
+set(part_demangler_library gcc)
+set(part_demangler_archives "^libstdc\\+\\+\\.a$|^libsupc\\+\\+\\.a$")
+set(part_demangler_members "^cp-demangle\\.o$")
+set(part_demangler_name "its C++ demangler, from libiberty")
+set(part_demangler_spdx "GPL-2.0-or-later WITH GCC-exception-2.0")
+set(part_demangler_dep5 "GPL-2+ with GCC-exception-2.0 exception")
+set(part_demangler_texts COPYING.GPL-2 COPYING.GCC-exception-2.0)
+set(part_demangler_debian_texts /usr/share/common-licenses/GPL-2 /usr/share/doc/test/copyright)
+set(part_demangler_grant "This file is free software; you can redistribute it and/or modify it
+under the terms of the GNU General Public License as published by the Free
+Software Foundation; either version 2 of the License, or (at your option)
+any later version.
 
-# read_link_map(MAP): what the link map MAP says the program holds.
-# Sets, in the caller: linked_libraries, the ids of the libraries it holds
-# parts of, in the table's order; for each id, library_<id>_linked, its
-# archives, and library_<id>_owners, their owners as archive_owner gives
-# them, "-" for none; unowned_archives, the archives that no package owns.  An
-# archive that no library of the table claims stops cpack: its licence would
+The linking exception that follows lets its compiled form be passed on,
+linked into a program, without restriction.
+
+On Debian systems, the complete text of the GNU General Public License
+version 2 can be found in /usr/share/common-licenses/GPL-2.")
+set(part_demangler_exception COPYING.GCC-exception-2.0)
+# libgcc's soft-float routines, as GCC 12's libgcc/soft-fp names them.
+set(part_softfp_library gcc)
+set(part_softfp_archives "^libgcc\\.a$")
+set(part_softfp_members
+  "^(add|sub|mul|div|neg|eq|ne|ge|gt|le|lt|unord)(sf|df|tf|hf|xf)[23]\\.o$"
+  "^(extend|trunc)(sf|df|tf|hf|xf)(sf|df|tf|hf|xf)2\\.o$"
+  "^fix(uns)?(sf|df|tf|hf|xf)(si|di|ti)\\.o$"
+  "^float(un)?(si|di|ti)(sf|df|tf|hf|xf)\\.o$")
+set(part_softfp_name "its soft-float routines, from the GNU C Library's soft-fp")
+set(part_softfp_spdx "")
+set(part_softfp_license_words "LGPL-2.1-or-later, with an exception that lets their compiled
+    form be passed on, linked into a program, without restriction")
+set(part_softfp_dep5_words "LGPL-2.1+, with an exception that lets their compiled form be
+     passed on, linked into a program, without restriction")
+
+# read_link_record(RECORD): what the record says the program holds.  Sets,
+# in the caller:
+#   linked_libraries     the ids of the libraries it holds parts of, in the
+#                        table's order
+#   library_<id>_inputs  their archives and start files, as tab-separated
+#                        record lines less the members
+#   linked_parts         the ids of the parts under other licences held,
+#                        and part_<id>_linked, their members
+#   unowned_inputs       the files that no package owned
+# A file that no library of the table claims stops cpack: its licence would
 # go unsaid.
-macro(read_link_map map)
-  if(NOT EXISTS "${map}")
-    message(FATAL_ERROR "cpack: ${map} is missing: the static program's link map names "
-      "the libraries it holds; build the program again")
+macro(read_link_record record)
+  if("${record}" STREQUAL "" OR NOT EXISTS "${record}")
+    message(FATAL_ERROR "cpack: the static program's record of what it was linked from "
+      "(${record}) is missing: build the program again")
   endif()
-  # "/path/libc.a(member.o)" opens a line for each archive member linked in.
-  file(STRINGS "${map}" members REGEX "^/[^(]+\\.a\\(")
-  set(archives "")
-  foreach(member IN LISTS members)
-    string(REGEX REPLACE "\\(.*" "" archive "${member}")
-    list(APPEND archives "${archive}")
-  endforeach()
-  list(REMOVE_DUPLICATES archives)
+  file(STRINGS "${record}" record_lines REGEX "^(archive|object)\t")
   set(linked_libraries "")
-  set(unowned_archives "")
+  set(linked_parts "")
+  set(unowned_inputs "")
   foreach(id IN LISTS library_ids)
-    set(library_${id}_linked "")
-    set(library_${id}_owners "")
+    set(library_${id}_inputs "")
   endforeach()
-  foreach(archive IN LISTS archives)
-    get_filename_component(archive_name "${archive}" NAME)
+  foreach(id IN LISTS part_ids)
+    set(part_${id}_linked "")
+  endforeach()
+  foreach(line IN LISTS record_lines)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 0 kind)
+    list(GET fields 1 path)
+    list(GET fields 3 system)
+    list(GET fields 9 members)
+    get_filename_component(name "${path}" NAME)
     set(claimed "")
     foreach(id IN LISTS library_ids)
-      if(NOT claimed AND archive_name MATCHES "${library_${id}_archives}")
+      if(NOT claimed AND ((kind STREQUAL "archive" AND name MATCHES "${library_${id}_archives}")
+          OR (kind STREQUAL "object" AND name MATCHES "${library_${id}_objects}")))
         set(claimed ${id})
       endif()
     endforeach()
     if(NOT claimed)
-      message(FATAL_ERROR "cpack: the program holds parts of ${archive}, whose licence "
+      message(FATAL_ERROR "cpack: the program holds parts of ${path}, whose licence "
         "packaging/StaticLibraries.cmake does not know, so its packages cannot say it")
     endif()
-    list(APPEND library_${claimed}_linked "${archive}")
-    archive_owner("${archive}" owner)
-    # "-" for none: a list keeps no empty element first.
-    if(NOT owner)
-      set(owner "-")
-      list(APPEND unowned_archives "${archive}")
+    list(REMOVE_AT fields 9)
+    string(REPLACE ";" "\t" input "${fields}")
+    list(APPEND library_${claimed}_inputs "${input}")
+    if(system STREQUAL "-")
+      list(APPEND unowned_inputs "${path}")
     endif()
-    list(APPEND library_${claimed}_owners "${owner}")
+    foreach(id IN LISTS part_ids)
+      if(part_${id}_library STREQUAL claimed AND name MATCHES "${part_${id}_archives}")
+        string(REPLACE " " ";" member_list "${members}")
+        foreach(member IN LISTS member_list)
+          foreach(pattern IN LISTS part_${id}_members)
+            if(member MATCHES "${pattern}")
+              list(APPEND part_${id}_linked "${member}")
+              break()
+            endif()
+          endforeach()
+        endforeach()
+      endif()
+    endforeach()
   endforeach()
   foreach(id IN LISTS library_ids)
-    if(library_${id}_linked)
+    if(library_${id}_inputs)
       list(APPEND linked_libraries ${id})
+    endif()
+  endforeach()
+  foreach(id IN LISTS part_ids)
+    if(part_${id}_linked)
+      list(SORT part_${id}_linked)
+      list(APPEND linked_parts ${id})
     endif()
   endforeach()
 endmacro()
 
+# input_field(INPUT INDEX VAR): field INDEX of a record line less its
+# members: 0 kind, 1 path, 2 sha256, 3 system, 4 package, 5 version,
+# 6 source, 7 source version, 8 Built-Using.
+function(input_field input index var)
+  string(REPLACE "\t" ";" fields "${input}")
+  list(GET fields ${index} value)
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# check_link_record(): every file the record lists is the same bytes as
+# when the program was linked; else cpack or the release stops, naming the
+# file and the package and version that owned it then and own it now, since
+# the packages would name one version and hold another.
+function(check_link_record)
+  foreach(id IN LISTS linked_libraries)
+    foreach(input IN LISTS library_${id}_inputs)
+      input_field("${input}" 1 path)
+      input_field("${input}" 2 sha256)
+      string(REPLACE "\t" ";" fields "${input}")
+      list(SUBLIST fields 3 6 then)
+      list(JOIN then "\t" then)
+      set(sha256_now "(gone)")
+      if(EXISTS "${path}")
+        file(SHA256 "${path}" sha256_now)
+      endif()
+      if(NOT sha256_now STREQUAL sha256)
+        link_input_owner("${path}" now)
+        owner_words("${then}" then_words)
+        owner_words("${now}" now_words)
+        message(FATAL_ERROR "cpack: ${path} has changed since the program was linked: then "
+          "${then_words}, sha256 ${sha256}; now ${now_words}, sha256 ${sha256_now}.  The "
+          "packages would name what the program does not hold: build the program again, "
+          "which links it anew")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# owner_words(OWNER VAR): an owner's fields (system to Built-Using) as words.
+function(owner_words owner var)
+  string(REPLACE "\t" ";" fields "${owner}")
+  list(GET fields 0 system)
+  list(GET fields 1 package)
+  list(GET fields 2 version)
+  if(system STREQUAL "-")
+    set(${var} "owned by no package" PARENT_SCOPE)
+  else()
+    set(${var} "${package} ${version}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# library_source(ID SOURCE_VAR VERSION_VAR): the source package of library
+# ID as linked, and its version: the owner's own source, or, where the
+# owner was built from another's (a cross C library, from glibc), the one
+# its Built-Using names.  Empty where no package owned a file of it.
+function(library_source id source_var version_var)
+  set(source "")
+  set(version "")
+  foreach(input IN LISTS library_${id}_inputs)
+    input_field("${input}" 3 system)
+    input_field("${input}" 6 owner_source)
+    input_field("${input}" 7 owner_version)
+    input_field("${input}" 8 built_using)
+    if(system STREQUAL "-")
+      set(source "")
+      break()
+    endif()
+    if(id STREQUAL "glibc" AND NOT owner_source STREQUAL "glibc"
+        AND built_using MATCHES "(^|, *)glibc \\(= ([^)]+)\\)")
+      set(owner_source glibc)
+      set(owner_version "${CMAKE_MATCH_2}")
+    endif()
+    if(NOT source)
+      set(source "${owner_source}")
+      set(version "${owner_version}")
+    endif()
+  endforeach()
+  set(${source_var} "${source}" PARENT_SCOPE)
+  set(${version_var} "${version}" PARENT_SCOPE)
+endfunction()
+
+# source_dsc(SOURCE VERSION VAR): the name of the Debian source package's
+# .dsc: SOURCE_VERSION.dsc, the version without its epoch.
+function(source_dsc source version var)
+  string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
+  set(${var} "${source}_${version}.dsc" PARENT_SCOPE)
+endfunction()
+
 # built_using_field(VAR): the Debian Built-Using field for the libraries
-# found: each source package and version once, or empty when an archive has
-# no Debian package to name.
+# found: each source package and version once, or empty when a file has no
+# Debian package to name.
 function(built_using_field var)
   set(sources "")
   foreach(id IN LISTS linked_libraries)
-    foreach(owner IN LISTS library_${id}_owners)
-      string(REPLACE "|" ";" owner "${owner}")
-      list(GET owner 0 system)
+    foreach(input IN LISTS library_${id}_inputs)
+      input_field("${input}" 3 system)
       if(NOT system STREQUAL "dpkg")
         set(${var} "" PARENT_SCOPE)
         return()
       endif()
-      list(GET owner 3 source)
-      list(GET owner 4 source_version)
+      input_field("${input}" 6 source)
+      input_field("${input}" 7 source_version)
       list(APPEND sources "${source} (= ${source_version})")
     endforeach()
   endforeach()
@@ -181,6 +318,11 @@ function(license_expression var)
   set(expression MIT)
   foreach(id IN LISTS linked_libraries)
     string(APPEND expression " AND ${library_${id}_spdx}")
+  endforeach()
+  foreach(id IN LISTS linked_parts)
+    if(part_${id}_spdx)
+      string(APPEND expression " AND ${part_${id}_spdx}")
+    endif()
   endforeach()
   set(${var} "${expression}" PARENT_SCOPE)
 endfunction()
@@ -204,17 +346,33 @@ function(static_copyright base output)
   set(held "")
   set(license Expat)
   set(license_paragraphs "")
-  foreach(id IN LISTS linked_libraries)
-    string(APPEND holders "\n ${library_${id}_copyright}")
-    string(APPEND held "\n - ${library_${id}_name}: ${library_${id}_dep5}")
-    string(APPEND license " and ${library_${id}_dep5}")
-    set(body "${library_${id}_grant}")
-    if(library_${id}_exception)
-      file(READ "${licenses_dir}/${library_${id}_exception}" exception)
+  set(granted "")
+  foreach(id IN LISTS linked_libraries linked_parts)
+    if(id IN_LIST linked_libraries)
+      set(prefix library)
+      string(APPEND holders "\n ${library_${id}_copyright}")
+      string(APPEND held "\n - ${library_${id}_name}: ${library_${id}_dep5}")
+    else()
+      set(prefix part)
+      if(part_${id}_dep5)
+        set(words "${part_${id}_dep5}")
+      else()
+        set(words "${part_${id}_dep5_words}")
+      endif()
+      string(APPEND held "\n   - ${part_${id}_name}: ${words}")
+    endif()
+    if(NOT ${prefix}_${id}_dep5 OR ${prefix}_${id}_dep5 IN_LIST granted)
+      continue()
+    endif()
+    list(APPEND granted "${${prefix}_${id}_dep5}")
+    string(APPEND license " and ${${prefix}_${id}_dep5}")
+    set(body "${${prefix}_${id}_grant}")
+    if(${prefix}_${id}_exception)
+      file(READ "${licenses_dir}/${${prefix}_${id}_exception}" exception)
       string(APPEND body "\n\n${exception}")
     endif()
     dep5_text(body "${body}")
-    string(APPEND license_paragraphs "\nLicense: ${library_${id}_dep5}\n${body}\n")
+    string(APPEND license_paragraphs "\nLicense: ${${prefix}_${id}_dep5}\n${body}\n")
   endforeach()
   set(program "Files: usr/bin/Test
 Copyright:${holders}
@@ -250,37 +408,74 @@ licence.
     endif()
     string(REPLACE ";" ", " texts "${texts}")
     string(APPEND notice "\n${library_${id}_name}\n  Licence: ${library_${id}_spdx} (${texts})\n")
-    set(sources "")
-    list(LENGTH library_${id}_linked count)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      list(GET library_${id}_linked ${i} archive)
-      list(GET library_${id}_owners ${i} owner)
-      get_filename_component(archive "${archive}" ABSOLUTE)
-      if(NOT owner STREQUAL "-")
-        string(REPLACE "|" ";" owner "${owner}")
-        list(GET owner 0 system)
-        list(GET owner 1 package)
-        list(GET owner 2 package_version)
-        list(GET owner 3 source)
-        string(APPEND notice "  Linked from ${archive}, of the package ${package} ${package_version}\n")
-        if(system STREQUAL "dpkg")
-          list(GET owner 4 source_version)
-          list(APPEND sources "apt-get source ${source}=${source_version}")
-        else()
-          list(APPEND sources "the source package ${source}.src.rpm (dnf download --source ${source})")
+    foreach(kind IN ITEMS archive object)
+      foreach(input IN LISTS library_${id}_inputs)
+        input_field("${input}" 0 input_kind)
+        if(NOT input_kind STREQUAL kind)
+          continue()
         endif()
-      else()
-        string(APPEND notice "  Linked from ${archive}, which no package on the build machine owned\n")
+        input_field("${input}" 1 path)
+        input_field("${input}" 3 system)
+        input_field("${input}" 4 package)
+        input_field("${input}" 5 package_version)
+        if(kind STREQUAL "archive")
+          set(what "Linked from")
+        else()
+          set(what "Start file")
+        endif()
+        if(system STREQUAL "-")
+          string(APPEND notice "  ${what} ${path}, which no package on the build machine owned\n")
+        else()
+          string(APPEND notice "  ${what} ${path}, of the package ${package} ${package_version}\n")
+        endif()
+      endforeach()
+    endforeach()
+    foreach(part IN LISTS linked_parts)
+      if(NOT part_${part}_library STREQUAL id)
+        continue()
       endif()
+      list(JOIN part_${part}_linked " " members)
+      if(part_${part}_spdx)
+        if(generator STREQUAL "DEB")
+          set(texts ${part_${part}_debian_texts})
+        else()
+          set(texts ${part_${part}_texts})
+        endif()
+        string(REPLACE ";" ", " texts "${texts}")
+        set(words "${part_${part}_spdx} (${texts})")
+      else()
+        set(words "${part_${part}_license_words}")
+      endif()
+      string(APPEND notice "  Under another licence: ${members}, ${part_${part}_name}:\n"
+        "    ${words}\n")
     endforeach()
-    list(REMOVE_DUPLICATES sources)
-    foreach(source IN LISTS sources)
-      string(APPEND notice "  Its exact source: ${source}\n")
-    endforeach()
+    library_source(${id} source source_version)
+    if(NOT source)
+      string(APPEND notice "  Its source: not known, since no package owned what it was linked from\n")
+    elseif(library_${id}_source_goes)
+      source_dsc("${source}" "${source_version}" dsc)
+      string(APPEND notice "  Its complete source is in the release beside this package: the Debian
+  source package ${source} ${source_version}, that is ${dsc}
+  and the files it names (dpkg-source -x ${dsc} unpacks it).
+")
+    else()
+      string(APPEND notice "  ${library_${id}_no_source}\n")
+      foreach(part IN LISTS linked_parts)
+        if(part_${part}_library STREQUAL id AND library_${id}_parts_no_source)
+          string(APPEND notice "  ${library_${id}_parts_no_source}\n")
+          break()
+        endif()
+      endforeach()
+      list(GET library_${id}_inputs 0 first)
+      input_field("${first}" 3 system)
+      if(system STREQUAL "dpkg")
+        string(APPEND notice "  Its source is the Debian source package ${source} ${source_version}.\n")
+      else()
+        string(APPEND notice "  Its source is the source package ${source}.src.rpm.\n")
+      endif()
+    endif()
   endforeach()
-  list(FIND linked_libraries glibc glibc_linked)
-  if(glibc_linked GREATER -1)
+  if("glibc" IN_LIST linked_libraries)
     string(APPEND notice "
 The GNU Lesser General Public License lets you change the GNU C Library and
 use this program with your changed version.  The program's own source is
@@ -309,6 +504,9 @@ macro(add_static_notices root generator)
     file(GLOB_RECURSE beside "${root}/LICENSE")
     foreach(id IN LISTS linked_libraries)
       list(APPEND notice_files ${library_${id}_texts})
+    endforeach()
+    foreach(id IN LISTS linked_parts)
+      list(APPEND notice_files ${part_${id}_texts})
     endforeach()
     list(REMOVE_DUPLICATES notice_files)
   endif()

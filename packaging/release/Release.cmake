@@ -3,14 +3,17 @@
 # Run by the release target (packaging/CMakeLists.txt), as
 #   cmake -DCPACK=CPACK -DBUILD_DIR=BUILD -DCONFIG=CONFIG -P Release.cmake
 # It makes, in BUILD, the release: the Debian package, the RPM and the
-# tarball with their debug symbols' packages, the source tarball, and
-# SHA256SUMS over all of them.  With TEST_SIGNING_KEY naming a GnuPG key in
-# the environment it signs the RPMs and writes SHA256SUMS.asc, a detached,
-# armoured signature of SHA256SUMS, and test-release-key.asc, the key's
-# public part.  GnuPG finds the key as it always does, GNUPGHOME included.
-# When a step fails the release stops and says why, and leaves no unsigned
-# file under a signed name.  Checked by the CI cells release and
-# docs-releasing.
+# tarball with their debug symbols' packages, the source tarball, for a
+# static program the exact source of the C library it holds parts of (the
+# LGPL asks for it; library-source fetches it, or takes it from
+# TEST_LIBRARY_SOURCES), and SHA256SUMS over all of them.  With
+# TEST_SIGNING_KEY naming a GnuPG key in the environment it signs the RPMs
+# and writes SHA256SUMS.asc, a detached, armoured signature of SHA256SUMS,
+# and test-release-key.asc, the key's public part.  GnuPG finds the key as
+# it always does, GNUPGHOME included.  When a step fails the release stops
+# and says why, and leaves no SHA256SUMS, signature or RPM behind.  Checked
+# by the CI cells release and docs-releasing.
+cmake_policy(VERSION 3.16...3.25)
 set(key "$ENV{TEST_SIGNING_KEY}")
 set(sums "${BUILD_DIR}/SHA256SUMS")
 set(signature "${sums}.asc")
@@ -39,6 +42,45 @@ if(key)
   if(NOT status EQUAL 0)
     fail("gpg has no secret key for TEST_SIGNING_KEY=${key}: ${error}")
   endif()
+endif()
+
+# The library sources a static program's release carries, by the program's
+# record of what it was linked from; got before anything is made, so that
+# a release that cannot have them stops at once.
+set(library_sources "")
+include("${BUILD_DIR}/built-${CONFIG}.cmake" OPTIONAL RESULT_VARIABLE facts)
+if(NOT facts)
+  fail("no ${CONFIG} build is configured in ${BUILD_DIR}")
+endif()
+if(built_link_record)
+  include("${CMAKE_CURRENT_LIST_DIR}/../StaticLibraries.cmake")
+  read_link_record("${built_link_record}")
+  check_link_record()
+  foreach(id IN LISTS linked_libraries)
+    if(NOT library_${id}_source_goes)
+      continue()
+    endif()
+    library_source(${id} source source_version)
+    if(NOT source)
+      fail("the program holds parts of ${library_${id}_name}, and no package owned what it "
+        "was linked from, so the source the release must carry cannot be named")
+    endif()
+    execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/library-source" "${source}"
+        "${source_version}" "${BUILD_DIR}"
+      RESULT_VARIABLE status OUTPUT_VARIABLE names ERROR_VARIABLE error)
+    if(NOT status EQUAL 0)
+      fail("the program holds parts of ${library_${id}_name} ${source} ${source_version}, "
+        "whose source the release must carry, and it cannot be had. Nothing was made or "
+        "signed.\n${error}")
+    endif()
+    string(STRIP "${names}" names)
+    string(REPLACE "\n" ";" names "${names}")
+    foreach(name IN LISTS names)
+      list(APPEND library_sources "${BUILD_DIR}/${name}")
+      list(APPEND doomed "${BUILD_DIR}/${name}")
+      message(STATUS "Source of ${source} ${source_version}: ${BUILD_DIR}/${name}")
+    endforeach()
+  endforeach()
 endif()
 
 # made(VAR OUTPUT): the files that a cpack run's OUTPUT says it made.
@@ -80,10 +122,11 @@ foreach(run "-G;DEB" "-G;RPM" "-G;TGZ" "--config;CPackSourceConfig.cmake")
   endforeach()
   list(APPEND artefacts ${files})
 endforeach()
+list(APPEND artefacts ${library_sources})
 
 if(key)
   # Each RPM is signed as a copy, which then takes its name.
-  set(doomed ${rpms})
+  list(APPEND doomed ${rpms})
   foreach(rpm IN LISTS rpms)
     get_filename_component(name "${rpm}" NAME)
     set(copy "${BUILD_DIR}/release-signing/${name}")
@@ -101,7 +144,9 @@ if(key)
     message(STATUS "Signed: ${rpm}")
   endforeach()
   file(REMOVE_RECURSE "${BUILD_DIR}/release-signing")
-  set(doomed "")
+  # The signed RPMs stay doomed: should a signature below fail, no part of
+  # the release may look signed.
+  list(REMOVE_ITEM doomed "${copy}")
 endif()
 
 # SHA256SUMS, as sha256sum writes it, for sha256sum -c in BUILD.
@@ -133,6 +178,7 @@ if(key)
     fail("gpg could not sign SHA256SUMS: ${error}")
   endif()
   file(RENAME "${signature}.new" "${signature}")
+  list(APPEND doomed "${signature}" "${BUILD_DIR}/test-release-key.asc")
   message(STATUS "Signed: ${signature}")
   # The public key that checks them, for users to import once they have
   # checked its fingerprint with the maintainers.
