@@ -405,9 +405,14 @@ library_source_fixture() {
     work=$(mktemp -d)
     tree=$work/$source-$upstream
     mkdir -p "$tree/debian/source"
-    echo "CI test fixture standing in for $source $version: not its source; never published." \
+    echo "CI test fixture standing in for the source of $source: not its source; never published." \
         >"$tree/FIXTURE"
-    tar -C "$work" -cJf "$work/${source}_$upstream.orig.tar.xz" "$source-$upstream"
+    # One upstream tarball for every version of it, as Debian has.
+    if [ -e "$dir/${source}_$upstream.orig.tar.xz" ]; then
+        cp "$dir/${source}_$upstream.orig.tar.xz" "$work/"
+    else
+        tar -C "$work" -cJf "$work/${source}_$upstream.orig.tar.xz" "$source-$upstream"
+    fi
     echo '3.0 (quilt)' >"$tree/debian/source/format"
     printf '%s (%s) unstable; urgency=medium\n\n  * CI test fixture, never published.\n\n -- CI <ci@example.invalid>  Fri, 18 Dec 2026 12:00:00 +0000\n' \
         "$source" "$version" >"$tree/debian/changelog"
@@ -490,7 +495,8 @@ as_a_user_answers() {
 # document_blocks DOCUMENT DIR: each shell block of DOCUMENT (one that opens
 # with a sh fence) as a file DIR/NN-line-L-KIND.sh, in the document's order:
 # L its first line, KIND what the comment on the line before it says (the
-# docs cell lists them): run, machine, release, machine-release or may-fail.
+# docs cell lists them): run, machine, release, machine-release, may-fail or
+# rebuild.
 document_blocks() {
     mkdir -p "$2"
     awk -v dir="$2" '
@@ -507,7 +513,8 @@ document_blocks() {
         { kind = $0 == "<!-- changes the machine -->" ? "machine" : \
                  $0 == "<!-- in a folder of a signed release -->" ? "release" : \
                  $0 == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
-                 $0 == "<!-- may fail -->" ? "may-fail" : "" }
+                 $0 == "<!-- may fail -->" ? "may-fail" : \
+                 $0 == "<!-- run by the rebuild cell -->" ? "rebuild" : "" }
     ' "$1"
 }
 # hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell

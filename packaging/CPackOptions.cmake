@@ -74,6 +74,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   find_tool(CPACK_OWN_TAR tar "it writes the Debian package's control file again")
   find_tool(CPACK_OWN_GZIP gzip "it compresses the Debian package's control file")
   find_tool(CPACK_OWN_DPKG_DEB dpkg-deb "it makes the debug symbols' package")
+  find_tool(CPACK_OWN_FILE file "cpack's Debian generator reads the program's kind with it")
   find_tool(dpkg_architecture dpkg-architecture
     "the Debian package takes its architecture from it (install dpkg-dev)")
   # deb(VARIABLE VAR): dpkg-architecture's VARIABLE for the target, in VAR.

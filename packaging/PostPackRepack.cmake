@@ -8,8 +8,12 @@
 # - a Debian package's members (debian-binary, control.tar.*, data.tar.*) get
 #   the modes of the files cpack made them from, which follow the umask: ar's
 #   deterministic mode writes them again as 0644, owned by 0:0, dated 0;
-# - the Debian control file gets a static program's Built-Using, which cpack
-#   knows nothing of (PrePackStaging.cmake worked it out);
+# - the Debian control file gets an Installed-Size counted as dpkg-gencontrol
+#   counts it, KiB per file rounded up and one for each folder and link
+#   (cpack adds the sizes of the folders as the file system reports them,
+#   which differ from one file system to another), and a static program's
+#   Built-Using, which cpack knows nothing of (PrePackStaging.cmake worked
+#   it out);
 # - a tarball holds the builder's user and group, and its files in the order
 #   the file system lists them: it is packed again sorted by name, owned by
 #   root, dated SOURCE_DATE_EPOCH, directories and the program 0755 and other
@@ -55,22 +59,37 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(STRIP "${members}" members)
     string(REPLACE "\n" ";" members "${members}")
     run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_AR}" x "${package}")
-    if(CPACK_OWN_BUILT_USING)
-      if(NOT EXISTS "${work}/control.tar.gz")
-        message(FATAL_ERROR "cpack: ${package} has no control.tar.gz")
+    foreach(member IN ITEMS control.tar.gz data.tar.gz)
+      if(NOT EXISTS "${work}/${member}")
+        message(FATAL_ERROR "cpack: ${package} has no ${member}")
       endif()
-      file(MAKE_DIRECTORY "${work}/control")
-      run_step("${CMAKE_COMMAND}" -E chdir "${work}/control" "${CPACK_OWN_TAR}" -xzf ../control.tar.gz)
-      execute_process(COMMAND "${CPACK_OWN_TAR}" -tzf "${work}/control.tar.gz"
-        OUTPUT_VARIABLE entries)
-      string(STRIP "${entries}" entries)
-      string(REPLACE "\n" ";" entries "${entries}")
-      # One paragraph: cpack ends it with an empty line.
-      file(READ "${work}/control/control" control)
-      string(REGEX REPLACE "\n+$" "\n" control "${control}")
-      file(WRITE "${work}/control/control" "${control}Built-Using: ${CPACK_OWN_BUILT_USING}\n")
-      tar_again("${work}/control" "${work}/control.tar.gz" --no-recursion ${entries})
+    endforeach()
+    file(MAKE_DIRECTORY "${work}/control")
+    run_step("${CMAKE_COMMAND}" -E chdir "${work}/control" "${CPACK_OWN_TAR}" -xzf ../control.tar.gz)
+    execute_process(COMMAND "${CPACK_OWN_TAR}" -tzf "${work}/control.tar.gz"
+      OUTPUT_VARIABLE entries)
+    string(STRIP "${entries}" entries)
+    string(REPLACE "\n" ";" entries "${entries}")
+    # KiB per file, rounded up, and one for each folder and link.
+    execute_process(COMMAND "${CPACK_OWN_TAR}" -tvzf "${work}/data.tar.gz" OUTPUT_VARIABLE listing)
+    string(REPLACE "\n" ";" listing "${listing}")
+    set(kib 0)
+    foreach(line IN LISTS listing)
+      if(line MATCHES "^-[^ ]* +[^ ]+ +([0-9]+) ")
+        math(EXPR kib "${kib} + (${CMAKE_MATCH_1} + 1023) / 1024")
+      elseif(line MATCHES "^[dlh]" AND NOT line MATCHES " \\./$")
+        math(EXPR kib "${kib} + 1")
+      endif()
+    endforeach()
+    # One paragraph: cpack ends it with an empty line.
+    file(READ "${work}/control/control" control)
+    string(REGEX REPLACE "\n+$" "\n" control "${control}")
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+    if(CPACK_OWN_BUILT_USING)
+      string(APPEND control "Built-Using: ${CPACK_OWN_BUILT_USING}\n")
     endif()
+    file(WRITE "${work}/control/control" "${control}")
+    tar_again("${work}/control" "${work}/control.tar.gz" --no-recursion ${entries})
     file(REMOVE "${package}")
     run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CPACK_OWN_AR}" qcD "${package}" ${members})
   elseif(package MATCHES "\\.tar\\.gz$")
