@@ -495,26 +495,30 @@ as_a_user_answers() {
 # document_blocks DOCUMENT DIR: each shell block of DOCUMENT (one that opens
 # with a sh fence) as a file DIR/NN-line-L-KIND.sh, in the document's order:
 # L its first line, KIND what the comment on the line before it says (the
-# docs cell lists them): run, machine, release, machine-release, may-fail or
-# rebuild.
+# docs cell lists them): run, machine, release, machine-release, may-fail,
+# rebuild or git.  A block may be indented, as in a list item.
 document_blocks() {
     mkdir -p "$2"
     awk -v dir="$2" '
-        open && /^```$/ { open = 0; close(file); next }
-        open { print > file; next }
-        /^```sh$/ {
+        # A block in a list item is indented: its lines lose that indent.
+        open && $0 == indent "```" { open = 0; close(file); next }
+        open { sub("^" indent, ""); print > file; next }
+        /^ *```sh$/ {
             n++
+            indent = $0; sub(/```sh$/, "", indent)
             file = sprintf("%s/%02d-line-%d-%s.sh", dir, n, NR + 1, kind ? kind : "run")
             printf "" > file
             open = 1
             kind = ""
             next
         }
-        { kind = $0 == "<!-- changes the machine -->" ? "machine" : \
-                 $0 == "<!-- in a folder of a signed release -->" ? "release" : \
-                 $0 == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
-                 $0 == "<!-- may fail -->" ? "may-fail" : \
-                 $0 == "<!-- run by the rebuild cell -->" ? "rebuild" : "" }
+        { line = $0; sub(/^ +/, "", line)
+          kind = line == "<!-- changes the machine -->" ? "machine" : \
+                 line == "<!-- in a folder of a signed release -->" ? "release" : \
+                 line == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
+                 line == "<!-- may fail -->" ? "may-fail" : \
+                 line == "<!-- run by the rebuild cell -->" ? "rebuild" : \
+                 line == "<!-- needs the git checkout -->" ? "git" : "" }
     ' "$1"
 }
 # hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell
@@ -543,4 +547,81 @@ block_runner() {
         echo "$1: the block ends inside a command" >&2
         return 1
     fi
+}
+# licence_of FILE: which licence or exception FILE's text is, by the words
+# its own text opens with; nothing when it is none of these.
+licence_of() {
+    local text
+    text=$(head -c 4000 "$1" | tr -s ' \n\t' '   ')
+    case $text in
+    *"GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"*) echo LGPL-2.1 ;;
+    *"GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007"*) echo GPL-3.0 ;;
+    *"GNU GENERAL PUBLIC LICENSE Version 2, June 1991"*) echo GPL-2.0 ;;
+    *"Apache License Version 2.0, January 2004"*) echo Apache-2.0 ;;
+    *"GCC RUNTIME LIBRARY EXCEPTION Version 3.1"*) echo GCC-exception-3.1 ;;
+    *"LLVM Exceptions to the Apache 2.0 License"*) echo LLVM-exception ;;
+    *"gives you unlimited permission to link the compiled version of this file into combinations"*)
+        echo GCC-exception-2.0 ;;
+    esac
+}
+# notice_texts_right NOTICE ROOT: each licence that NOTICE names, with the
+# texts it names for it, is that licence: the licence itself and each
+# exception of its SPDX expression has one of those texts.  A text is a
+# file beside NOTICE, a file of the package unpacked in ROOT
+# (/usr/share/doc/test/copyright, which holds the exceptions' texts), or a
+# file every Debian system has (/usr/share/common-licenses/...).
+notice_texts_right() {
+    local notice_file=$1 root=$2 line spdx texts text part file found want got files=() beside
+    beside=$(dirname "$notice_file")
+    while IFS= read -r line; do
+        [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ WITH\ [A-Za-z0-9.+-]+)?)\ \((.+)\)$ ]] || continue
+        spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[4]}
+        got=""
+        IFS=, read -r -a files <<<"$texts"
+        for file in "${files[@]}"; do
+            file=${file# }
+            if [[ $file == /usr/share/common-licenses/* ]]; then
+                text=$file
+            elif [[ $file == /* ]]; then
+                text=$root$file
+            else
+                text=$beside/$file
+            fi
+            [ -f "$text" ] || { echo "$notice_file names $file for $spdx, and there is no such file"; exit 1; }
+            if [[ $file == */copyright ]]; then
+                # The copyright file holds the exceptions' texts among others.
+                for part in GCC-exception-3.1 GCC-exception-2.0 LLVM-exception; do
+                    [[ $spdx == *" WITH $part" ]] || continue
+                    case $part in
+                    GCC-exception-3.1) found="GCC RUNTIME LIBRARY EXCEPTION" ;;
+                    GCC-exception-2.0) found="unlimited permission to link the" ;;
+                    LLVM-exception) found="LLVM Exceptions to the Apache 2.0 License" ;;
+                    esac
+                    grep -qF "$found" "$text" && got+=" $part"
+                done
+            else
+                got+=" $(licence_of "$text")"
+            fi
+        done
+        want=${spdx/-or-later/}
+        want=${want/ WITH / }
+        equal "the texts $notice_file names for $spdx" "$(tr ' ' '\n' <<<"$got" | sed '/^$/d' | sort | tr '\n' ' ')" \
+            "$(tr ' ' '\n' <<<"$want" | sort | tr '\n' ' ')"
+    done <"$notice_file"
+}
+# copyright_paths_there DEB: every path that a Files: paragraph of the
+# Debian package's copyright file names, but *, is one the package holds.
+copyright_paths_there() {
+    local pattern listing found path
+    listing=$(deb_files "$1")
+    while read -r pattern; do
+        [ "$pattern" = "*" ] && continue
+        found=false
+        while IFS= read -r path; do
+            # shellcheck disable=SC2053 # the pattern is a glob
+            [[ $path == $pattern ]] && { found=true; break; }
+        done <<<"$listing"
+        $found || { echo "$1: its copyright file names $pattern, which the package does not hold"; exit 1; }
+    done < <(dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/doc/test/copyright |
+        sed -n 's/^Files: //p' | tr ' ' '\n' | sed '/^$/d')
 }

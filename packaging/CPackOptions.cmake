@@ -7,6 +7,14 @@
 # before it has made anything.  Checked by the CI cells packages, cross,
 # missing-tools and blanks.
 
+# The packages need cpack's pre- and post-build scripts, which CMake 3.19
+# brought: an older cpack would make them without what those scripts add
+# (Built-Using, the notices, the .ddeb, the same bytes), so it makes none.
+if(CMAKE_VERSION VERSION_LESS 3.19)
+  message(FATAL_ERROR "cpack: the packages need CMake 3.19 or newer; this is CMake "
+    "${CMAKE_VERSION}, which builds and tests the program but cannot package it")
+endif()
+
 # The same bytes from the same commit: every file time in the packages.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_OWN_SOURCE_DATE_EPOCH}")

@@ -13,6 +13,10 @@
 # Checked by the CI cells release, rebuild and docs-releasing.
 cmake_policy(VERSION 3.16...3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Signatures.cmake")
+if(CMAKE_VERSION VERSION_LESS 3.19)
+  release_fail("the packages need CMake 3.19 or newer, and this is CMake ${CMAKE_VERSION}, which "
+    "builds and tests the program but cannot package it")
+endif()
 file(REMOVE "${BUILD_DIR}/SHA256SUMS" "${BUILD_DIR}/SHA256SUMS.asc" "${BUILD_DIR}/test-release-key.asc")
 set(release_doomed "")
 release_check_key()
