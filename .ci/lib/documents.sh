@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Helpers for the documents' shell blocks: finding them, and running them so
+# that any command that fails stops them.  Sourced by lib.sh.
+# document_blocks DOCUMENT DIR: each shell block of DOCUMENT (one that opens
+# with a sh fence) as a file DIR/NN-line-L-KIND.sh, in the document's order:
+# L its first line, KIND what the comment on the line before it says (the
+# docs cell lists them): run, machine, release, machine-release, may-fail,
+# rebuild or git.  A block may be indented, as in a list item.
+document_blocks() {
+    mkdir -p "$2"
+    awk -v dir="$2" '
+        # A block in a list item is indented: its lines lose that indent.
+        open && $0 == indent "```" { open = 0; close(file); next }
+        open { sub("^" indent, ""); print > file; next }
+        /^ *```sh$/ {
+            n++
+            indent = $0; sub(/```sh$/, "", indent)
+            file = sprintf("%s/%02d-line-%d-%s.sh", dir, n, NR + 1, kind ? kind : "run")
+            printf "" > file
+            open = 1
+            kind = ""
+            next
+        }
+        { line = $0; sub(/^ +/, "", line)
+          kind = line == "<!-- changes the machine -->" ? "machine" : \
+                 line == "<!-- in a folder of a signed release -->" ? "release" : \
+                 line == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
+                 line == "<!-- may fail -->" ? "may-fail" : \
+                 line == "<!-- run by the rebuild cell -->" ? "rebuild" : \
+                 line == "<!-- needs the git checkout -->" ? "git" : "" }
+    ' "$1"
+}
+# hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell
+# (|| true, || :, set +e, set +o errexit or pipefail); prints those lines.
+hides_a_failure() {
+    grep -nE '\|\|[[:space:]]*(true|:)([[:space:];)]|$)|(^|[;&|[:space:]])set[[:space:]]+\+[a-zA-Z]*e|set[[:space:]]+\+o[[:space:]]+(errexit|pipefail)' \
+        "$1"
+}
+# block_runner BLOCK: a script that runs BLOCK one top-level command at a
+# time, each through eval under errexit, so that any of them that fails, a
+# list or an if included, stops it with that command's status.  A command
+# ends where bash finds it whole: no syntax error, no here-document left
+# open, no line continued with a backslash.
+block_runner() {
+    local line chunk="" said
+    echo 'set -e -o pipefail'
+    while IFS= read -r line || [ -n "$line" ]; do
+        chunk+="$line"$'\n'
+        [[ $line == *\\ ]] && continue
+        said=$(bash -n -c "$chunk" 2>&1) || continue
+        [ -z "$said" ] || continue
+        printf 'eval %q\n' "$chunk"
+        chunk=""
+    done <"$1"
+    if [ -n "${chunk//[[:space:]]/}" ]; then
+        echo "$1: the block ends inside a command" >&2
+        return 1
+    fi
+}

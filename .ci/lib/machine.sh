@@ -1,0 +1,75 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Helpers that run commands as on another machine: a throwaway copy of this
+# one, and a terminal whose prompts are answered as a user would.  Sourced
+# by lib.sh.
+# can_make_scratch_machine: whether on_scratch_machine can work here: as
+# root, with mount namespaces and overlayfs.
+can_make_scratch_machine() {
+    [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null && grep -qw overlay /proc/filesystems
+}
+# on_scratch_machine KEEP COMMAND...: COMMAND, as root, on a throwaway copy
+# of this machine: an overlay of / whose changes go to a tmpfs of its own
+# and are gone when it ends, except in the folder KEEP, which is the real
+# one.  There a sudo that runs its command stands in for sudo, and rpm keeps
+# its database in /var/lib/rpm, as on Fedora and openSUSE (Debian's keeps it
+# in the user's home), so that rpm, dnf and zypper share it.  So a command
+# that installs into the system, or a wrong uninstall, changes nothing here.
+on_scratch_machine() {
+    local scratch status=0
+    scratch=$(mktemp -d)
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    unshare -m --propagation private bash -c '
+        set -e
+        scratch=$1 keep=$2 here=$3
+        shift 3
+        mount -t tmpfs scratch "$scratch"
+        mkdir -p "$scratch/upper" "$scratch/work" "$scratch/root"
+        mount -t overlay scratch -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" \
+            "$scratch/root"
+        mount --rbind /dev "$scratch/root/dev"
+        mount --rbind /sys "$scratch/root/sys"
+        mount -t proc proc "$scratch/root/proc"
+        mkdir -p "$scratch/root$keep"
+        mount --bind "$keep" "$scratch/root$keep"
+        printf "#!/bin/sh\n# A stand-in for sudo on a scratch machine: already root.\nexec \"\$@\"\n" \
+            >"$scratch/root/usr/local/bin/sudo"
+        chmod 0755 "$scratch/root/usr/local/bin/sudo"
+        mkdir -p "$scratch/root/etc/rpm"
+        echo "%_dbpath /var/lib/rpm" >"$scratch/root/etc/rpm/macros.scratch-machine"
+        exec chroot "$scratch/root" env -C "$here" "$@"
+    ' - "$scratch" "$(full_path "$1")" "$PWD" "${@:2}" || status=$?
+    rmdir "$scratch" 2>/dev/null || true
+    return "$status"
+}
+# as_a_user_answers COMMAND: COMMAND, a line of shell, run in a terminal of
+# its own (script), answering its prompts as a user who wants it done
+# would: yes to "Continue?", "Is this ok [y/N]", "Do you want to continue?
+# [Y/n]", abort at "Abort, retry, ignore?"; its output goes to standard
+# output, its status is its own.
+as_a_user_answers() {
+    local char seen="" status=0 pid out in
+    coproc prompted { timeout 600 script -qfec "$1" /dev/null; }
+    # bash forgets a coprocess's descriptors and number once it ends.
+    # shellcheck disable=SC2154 # coproc sets it
+    pid=$prompted_PID
+    exec {out}<&"${prompted[0]}" {in}>&"${prompted[1]}"
+    while IFS= read -r -N 1 -u "$out" char; do
+        printf '%s' "$char"
+        seen+=$char
+        case $seen in
+        *"Continue? "*": "* | *"[y/N]: "* | *"[Y/n] "*)
+            printf 'y\n' >&"$in"
+            seen=""
+            ;;
+        *"Abort, retry, ignore? "*": "*)
+            printf 'a\n' >&"$in"
+            seen=""
+            ;;
+        esac
+    done
+    exec {out}<&- {in}>&-
+    wait "$pid" || status=$?
+    return "$status"
+}

@@ -1,0 +1,332 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# Helpers for the cells that check packages: their names, contents, fields,
+# notices and licence texts, modes and gzip headers, the debug symbols in
+# them, and cpack runs that must refuse.  Sourced by lib.sh.
+# It reads version, which lib.sh sets.
+# shellcheck disable=SC2154
+# field PACKAGE NAME WANT: the control field NAME of PACKAGE is WANT.
+field() {
+    equal "$1: $2" "$(dpkg-deb -f "$1" "$2")" "$3"
+}
+# rpm_tag PACKAGE FORMAT WANT: rpm -qp --qf FORMAT of PACKAGE is WANT.
+rpm_tag() {
+    equal "$1: $2" "$(rpm -qp --qf "$2" "$1")" "$3"
+}
+# deb_files PACKAGE: the files, not folders, of a Debian package, sorted.
+deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
+# The files beside the licence of a static program's packages.
+# The C++ demangler, cp-demangle.o of libstdc++.a, is GPL-2.0-or-later with
+# a linking exception of its own.
+static_notice_files=(NOTICE COPYING.GCC-exception-2.0 COPYING.GCC-exception-3.1 COPYING.GPL-2
+    COPYING.GPL-3 COPYING.LGPL-2.1)
+# package_names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build
+# folder makes for its target.  Sets: deb, ddeb, rpm, debuginfo, tarball,
+# debug_tarball, and top, the tarballs' one folder.
+package_names() {
+    deb=$1/test_${version}_$2.deb
+    ddeb=$1/test-dbgsym_${version}_$2.ddeb
+    rpm=$1/test-$version-1.$3.rpm
+    debuginfo=$1/test-debuginfo-$version-1.$3.rpm
+    tarball=$1/test-$version-$4.tar.gz
+    debug_tarball=$1/test-$version-$4-debug.tar.gz
+    top=test-$version-$4
+}
+# built_using CXX: the Built-Using field of a static program that CXX links,
+# found as the compiler finds the C and C++ libraries, independently of how
+# the build does: the Debian source package and version of each.
+built_using() {
+    local archive package sources=()
+    for archive in libc.a libstdc++.a; do
+        package=$(dpkg-query -S "$(realpath "$("$1" -print-file-name="$archive")")" | sed 's/: .*//')
+        sources+=("$(dpkg-query -W -f '${source:Package} (= ${source:Version})' "$package")")
+    done
+    printf '%s, %s\n' "${sources[@]}"
+}
+# shellcheck disable=SC2034 # the cells that source this file use it
+static_license="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1 AND GPL-2.0-or-later WITH GCC-exception-2.0"
+# tarball_holds TARBALL TOP static|dynamic: the program, its manual page and
+# the licence under TOP, with a static program's notice, and no more.
+tarball_holds() {
+    local notice=()
+    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$2/share/doc/test/}")
+    check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/bin/Test" \
+        "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE" "${notice[@]}"
+    cmp LICENSE <(tar -xzOf "$1" "$2/share/doc/test/LICENSE")
+}
+# rpm_holds RPM static|dynamic: the program, its manual page, its licence
+# (and a static program's notice) marked as such, and the licence's folder,
+# and no more; not relocatable.
+rpm_holds() {
+    local notice=()
+    [ "$2" = dynamic ] || notice=("${static_notice_files[@]/#/l /usr/share/licenses/test/}")
+    check_list "$1" "$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$1" | sort)" \
+        " /usr/bin/Test" " /usr/share/licenses/test" "l /usr/share/licenses/test/LICENSE" \
+        "d /usr/share/man/man1/Test.1.gz" "${notice[@]}"
+    rpm_tag "$1" '[%{PREFIXES}]' ''
+}
+# debug_packages_hold DEB_ARCH PROGRAM static|dynamic: the three debug
+# symbols packages hold the one file named by PROGRAM's build-id, with the
+# fields of their kind.  Reads: ddeb, debuginfo, debug_tarball and top, as
+# package_names sets them.
+debug_packages_hold() {
+    local id file notice=()
+    id=$(build_id "$2")
+    [ -n "$id" ] || { echo "$2 has no build-id"; exit 1; }
+    file=usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+    check_list "$ddeb" "$(deb_files "$ddeb")" "$file" usr/share/doc/test-dbgsym
+    field "$ddeb" Package test-dbgsym
+    field "$ddeb" Source test
+    field "$ddeb" Version "$version"
+    field "$ddeb" Architecture "$1"
+    field "$ddeb" Section debug
+    field "$ddeb" Depends "test (= $version)"
+    field "$ddeb" Auto-Built-Package debug-symbols
+    field "$ddeb" Build-Ids "$id"
+    check_list "$debuginfo" "$(rpm -qp --qf '[%{FILENAMES}\n]' "$debuginfo" | sort)" \
+        "/$file" "/${file%/*}"
+    rpm -qp --provides "$debuginfo" | grep -Fx "debuginfo(build-id) = $id" >/dev/null ||
+        { echo "$debuginfo does not provide debuginfo(build-id) = $id"; exit 1; }
+    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$top/share/doc/test/}")
+    check_list "$debug_tarball" "$(tar -tzf "$debug_tarball" | grep -v '/$' | sort)" \
+        "$top/${file#usr/}" "$top/share/doc/test/LICENSE" "${notice[@]}"
+}
+# gdb_finds WHERE DEBUG_DIR PROGRAM: gdb, told where the debug symbols are,
+# finds main's line in src/Test.cpp.  Reads: GDB, the gdb to run (gdb when
+# unset; gdb-multiarch for another target).
+gdb_finds() {
+    local said
+    said=$("${GDB:-gdb}" -batch -iex "set debug-file-directory $2" -ex 'info line main' "$3" 2>&1)
+    echo "gdb, $1: $said"
+    grep -E '^Line [0-9]+ of "src/Test\.cpp" starts at address' >/dev/null <<<"$said" ||
+        { echo "gdb found no line of main in src/Test.cpp with $1"; exit 1; }
+}
+# debug_symbols_found WORK: the program from each package, its debug symbols
+# from the package beside it, unpacked in WORK: stripped, with a build-id and
+# a .gnu_debuglink that names the debug file, and gdb finds main in
+# src/Test.cpp.  Reads: the six packages and top, as package_names sets
+# them, and GDB (gdb_finds).
+debug_symbols_found() {
+    local work=$1 id
+    rm -rf "$work"
+    mkdir -p "$work/deb" "$work/rpm" "$work/tarball"
+    dpkg-deb -x "$deb" "$work/deb"
+    dpkg-deb -x "$ddeb" "$work/deb"
+    rpm2cpio "$rpm" | (cd "$work/rpm" && cpio -idm --quiet)
+    rpm2cpio "$debuginfo" | (cd "$work/rpm" && cpio -idm --quiet)
+    tar -xzf "$tarball" -C "$work/tarball"
+    tar -xzf "$debug_tarball" -C "$work/tarball"
+    id=$(build_id "$work/deb/usr/bin/Test")
+    if readelf -S "$work/deb/usr/bin/Test" | grep -E ' \.(symtab|debug_info) ' >/dev/null; then
+        echo "the packaged program is not stripped"
+        exit 1
+    fi
+    equal "the packaged program's .gnu_debuglink" \
+        "$(readelf --string-dump=.gnu_debuglink "$work/deb/usr/bin/Test" | sed -n 's/^ *\[ *0\] *//p')" \
+        "${id:2}.debug"
+    gdb_finds "the Debian packages" "$work/deb/usr/lib/debug" "$work/deb/usr/bin/Test"
+    gdb_finds "the RPMs" "$work/rpm/usr/lib/debug" "$work/rpm/usr/bin/Test"
+    gdb_finds "the tarballs" "$work/tarball/$top/lib/debug" "$work/tarball/$top/bin/Test"
+}
+# copyright_checked DEB: the Debian package's copyright file passes cme's
+# strict check of the machine-readable format.
+copyright_checked() {
+    local copy
+    copy=$(mktemp)
+    dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/doc/test/copyright >"$copy"
+    cme check dpkg-copyright --strict -file "$copy" ||
+        { echo "cme: $1's copyright file"; rm -f "$copy"; exit 1; }
+    rm -f "$copy"
+}
+# gzip_clean NAME FILE: the gzip header of FILE has no file name and no
+# time, which would differ from build to build.
+gzip_clean() {
+    local header
+    header=$(od -A n -t x1 -N 8 "$2" | tr -d ' \n')
+    [[ $header == 1f8b08* ]] || { echo "$1 is not gzip: $header"; exit 1; }
+    if ((0x${header:6:2} & 0x08)); then echo "$1: the gzip header holds a file name"; exit 1; fi
+    [ "${header:8:8}" = 00000000 ] || { echo "$1: the gzip header holds a time"; exit 1; }
+}
+# gzips_clean WORK PACKAGE...: gzip_clean for each tarball, each Debian
+# package's members, each RPM's payload, and every .gz file inside them all.
+gzips_clean() {
+    local work=$1 package member offset magic found n=0
+    shift
+    rm -rf "$work"
+    mkdir -p "$work"
+    for package; do
+        n=$((n + 1))
+        mkdir -p "$work/$n"
+        package=$(full_path "$package")
+        case $package in
+        *.tar.gz)
+            gzip_clean "$package" "$package"
+            tar -xzf "$package" -C "$work/$n"
+            ;;
+        *.deb | *.ddeb)
+            for member in $(ar t "$package"); do
+                if [[ $member == *.gz ]]; then
+                    ar p "$package" "$member" >"$work/member"
+                    gzip_clean "$package:$member" "$work/member"
+                fi
+            done
+            dpkg-deb -x "$package" "$work/$n"
+            ;;
+        *.rpm)
+            found=false
+            while IFS=: read -r offset _; do
+                tail -c +$((offset + 1)) "$package" >"$work/payload"
+                magic=$(gzip -dc <"$work/payload" 2>/dev/null | head -c 6 || true)
+                if [ "$magic" = 070701 ]; then
+                    gzip_clean "$package's payload" "$work/payload"
+                    found=true
+                    break
+                fi
+            done < <(LC_ALL=C grep -obUa $'\x1f\x8b\x08' "$package" || true)
+            [ "$(rpm -qp --qf '%{PAYLOADCOMPRESSOR}' "$package")" != gzip ] || $found ||
+                { echo "$package: no gzip payload found"; exit 1; }
+            rpm2cpio "$package" | (cd "$work/$n" && cpio -idm --quiet)
+            ;;
+        esac
+        while IFS= read -r -d '' member; do
+            gzip_clean "$package:${member#"$work/$n/"}" "$member"
+        done < <(find "$work/$n" -name '*.gz' -type f -print0)
+    done
+    echo "gzip headers: no name, no time, in $*"
+}
+# make_packages DIR UMASK [CPACK_ARGS...]: makes the three packages in the
+# build folder DIR under UMASK, which the packages must not show; cpack's
+# output goes to DIR/cpack.log.
+make_packages() {
+    local dir=$1 mask=$2
+    shift 2
+    rm -f "$dir"/test_*.deb "$dir"/test-dbgsym_*.ddeb "$dir"/test-*.tar.gz "$dir"/test-*.rpm
+    (umask "$mask" && cd "$dir" && for generator in DEB TGZ RPM; do
+        cpack -G "$generator" "$@" || exit
+    done) >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log"; exit 1; }
+}
+# refused DIR MESSAGE COMMAND...: COMMAND, run in the build folder DIR, is a
+# cpack run that fails, says MESSAGE and leaves no package in DIR.
+refused() {
+    local dir=$1 message=$2
+    shift 2
+    rm -f "$dir"/test[-_]*
+    fails_saying "$message" env -C "$dir" "$@"
+    if ls "$dir"/test[-_]* 2>/dev/null; then
+        echo "$*: left a package behind"
+        exit 1
+    fi
+}
+# Whatever the umask: directories and the program 0755, other files 0644.
+# modes NAME: the listing on stdin, as ls -l gives it, has no other mode.
+modes() {
+    local odd
+    odd=$(awk '{ print $1, $NF }' |
+        grep -vE '^(drwxr-xr-x .*|-rwxr-xr-x .*/bin/Test|-rw-r--r-- .*[^/])$' || true)
+    [ -z "$odd" ] || { echo "$1: entries with other modes:"; echo "$odd"; exit 1; }
+}
+package_modes() {
+    local package
+    for package; do
+        case $package in
+        *.deb | *.ddeb) dpkg-deb -c "$package" | grep -v ' -> ' | modes "$package" ;;
+        *.rpm) rpm -qplv "$package" | modes "$package" ;;
+        *.tar.gz) tar -tvzf "$package" | modes "$package" ;;
+        esac
+    done
+}
+# unpacked_runs DEB TARBALL RPM [EMULATOR...]: the program from each package
+# writes the transcript, and the RPM's is the Debian package's, byte for byte.
+unpacked_runs() {
+    local deb=$1 tarball=$2 rpm=$3 work
+    shift 3
+    work=$(dirname "$deb")/unpacked
+    rm -rf "$work"
+    mkdir -p "$work"
+    dpkg-deb -x "$deb" "$work/deb"
+    "$@" "$work/deb/usr/bin/Test" | cmp tests/expected.out -
+    tar -xzf "$tarball" -C "$work"
+    "$@" "$work"/test-*/bin/Test | cmp tests/expected.out -
+    cmp "$work/deb/usr/bin/Test" "$work"/test-*/bin/Test
+    equal "$rpm: the program's sha256" \
+        "$(rpm -qp --qf '[%{FILEDIGESTS} %{FILENAMES}\n]' "$rpm" | awk '$2 == "/usr/bin/Test" { print $1 }')" \
+        "$(sha256sum <"$work/deb/usr/bin/Test" | awk '{ print $1 }')"
+}
+# licence_of FILE: which licence or exception FILE's text is, by the words
+# its own text opens with; nothing when it is none of these.
+licence_of() {
+    local text
+    text=$(head -c 4000 "$1" | tr -s ' \n\t' '   ')
+    case $text in
+    *"GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"*) echo LGPL-2.1 ;;
+    *"GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007"*) echo GPL-3.0 ;;
+    *"GNU GENERAL PUBLIC LICENSE Version 2, June 1991"*) echo GPL-2.0 ;;
+    *"Apache License Version 2.0, January 2004"*) echo Apache-2.0 ;;
+    *"GCC RUNTIME LIBRARY EXCEPTION Version 3.1"*) echo GCC-exception-3.1 ;;
+    *"LLVM Exceptions to the Apache 2.0 License"*) echo LLVM-exception ;;
+    *"gives you unlimited permission to link the compiled version of this file into combinations"*)
+        echo GCC-exception-2.0 ;;
+    esac
+}
+# notice_texts_right NOTICE ROOT: each licence that NOTICE names, with the
+# texts it names for it, is that licence: the licence itself and each
+# exception of its SPDX expression has one of those texts.  A text is a
+# file beside NOTICE, a file of the package unpacked in ROOT
+# (/usr/share/doc/test/copyright, which holds the exceptions' texts), or a
+# file every Debian system has (/usr/share/common-licenses/...).
+notice_texts_right() {
+    local notice_file=$1 root=$2 line spdx texts text part file found want got files=() beside
+    beside=$(dirname "$notice_file")
+    while IFS= read -r line; do
+        [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ WITH\ [A-Za-z0-9.+-]+)?)\ \((.+)\)$ ]] || continue
+        spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[4]}
+        got=""
+        IFS=, read -r -a files <<<"$texts"
+        for file in "${files[@]}"; do
+            file=${file# }
+            if [[ $file == /usr/share/common-licenses/* ]]; then
+                text=$file
+            elif [[ $file == /* ]]; then
+                text=$root$file
+            else
+                text=$beside/$file
+            fi
+            [ -f "$text" ] || { echo "$notice_file names $file for $spdx, and there is no such file"; exit 1; }
+            if [[ $file == */copyright ]]; then
+                # The copyright file holds the exceptions' texts among others.
+                for part in GCC-exception-3.1 GCC-exception-2.0 LLVM-exception; do
+                    [[ $spdx == *" WITH $part" ]] || continue
+                    case $part in
+                    GCC-exception-3.1) found="GCC RUNTIME LIBRARY EXCEPTION" ;;
+                    GCC-exception-2.0) found="unlimited permission to link the" ;;
+                    LLVM-exception) found="LLVM Exceptions to the Apache 2.0 License" ;;
+                    esac
+                    grep -qF "$found" "$text" && got+=" $part"
+                done
+            else
+                got+=" $(licence_of "$text")"
+            fi
+        done
+        want=${spdx/-or-later/}
+        want=${want/ WITH / }
+        equal "the texts $notice_file names for $spdx" "$(tr ' ' '\n' <<<"$got" | sed '/^$/d' | sort | tr '\n' ' ')" \
+            "$(tr ' ' '\n' <<<"$want" | sort | tr '\n' ' ')"
+    done <"$notice_file"
+}
+# copyright_paths_there DEB: every path that a Files: paragraph of the
+# Debian package's copyright file names, but *, is one the package holds.
+copyright_paths_there() {
+    local pattern listing found path
+    listing=$(deb_files "$1")
+    while read -r pattern; do
+        [ "$pattern" = "*" ] && continue
+        found=false
+        while IFS= read -r path; do
+            # shellcheck disable=SC2053 # the pattern is a glob
+            [[ $path == $pattern ]] && { found=true; break; }
+        done <<<"$listing"
+        $found || { echo "$1: its copyright file names $pattern, which the package does not hold"; exit 1; }
+    done < <(dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/doc/test/copyright |
+        sed -n 's/^Files: //p' | tr ' ' '\n' | sed '/^$/d')
+}
