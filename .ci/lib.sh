@@ -20,12 +20,26 @@ version=$(sed -n 's/^  VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 # shellcheck disable=SC2034
 summary=$(sed -n 's/^  DESCRIPTION "\(.*\)"$/\1/p' CMakeLists.txt)
 
+# no_cmake_warnings NAME OUTPUT: the output of cmake or cpack run as NAME
+# holds no warning of CMake's own, only those the project says with
+# message(WARNING): one of CMake's is a mistake of ours (a policy unset, a
+# variable given but never read) that nothing else would fail on.
+no_cmake_warnings() {
+    if grep -E '^CMake (Deprecation )?Warning' <<<"$2" | grep -Ev '^CMake Warning at .* \(message\):$' >/dev/null; then
+        echo "FAIL $1 printed a CMake warning:"
+        grep -E -A 6 '^CMake (Deprecation )?Warning' <<<"$2"
+        exit 1
+    fi
+}
 # configure DIR CMAKE_ARGS...: a build folder of the cell's own, apart from
 # the README's, with warnings as errors and compile_commands.json, built.
 configure() {
-    local dir=$1
+    local dir=$1 out
     shift
-    cmake -S . -B "$dir" -DTEST_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
+    out=$(cmake -S . -B "$dir" -DTEST_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" 2>&1) ||
+        { echo "$out"; exit 1; }
+    echo "$out"
+    no_cmake_warnings "cmake -B $dir" "$out"
     cmake --build "$dir"
 }
 # strict_iso DIR: ISO C++17, not the GNU dialect, for every compilation.

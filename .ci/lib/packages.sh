@@ -205,6 +205,7 @@ make_packages() {
     (umask "$mask" && cd "$dir" && for generator in DEB TGZ RPM; do
         cpack -G "$generator" "$@" || exit
     done) >"$dir/cpack.log" 2>&1 || { cat "$dir/cpack.log"; exit 1; }
+    no_cmake_warnings "cpack in $dir" "$(cat "$dir/cpack.log")"
 }
 # refused DIR MESSAGE COMMAND...: COMMAND, run in the build folder DIR, is a
 # cpack run that fails, says MESSAGE and leaves no package in DIR.
