@@ -82,8 +82,8 @@ set(library_llvm_no_source "Its source need not go with the program: the Apache 
 
 # The parts of a library under another licence than its own, by the
 # archive members they are: the id of the library, the archive and the
-# members (regular expressions, any of which matches), what they are, and their licence as above, or empty where the
-# library's own covers it.
+# members (regular expressions, any of which matches), what they are, and
+# their licence as above, or empty where the library's own covers it.
 set(part_ids demangler softfp)
 set(part_demangler_library gcc)
 set(part_demangler_archives "^libstdc\\+\\+\\.a$|^libsupc\\+\\+\\.a$")

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Helpers that run commands as on another machine: a throwaway copy of this
-# one, and a terminal whose prompts are answered as a user would.  Sourced
-# by lib.sh.
+# one, a minimal Debian root, and a terminal whose prompts are answered as a
+# user would.  Sourced by lib.sh.
 # can_make_scratch_machine: whether on_scratch_machine can work here: as
 # root, with mount namespaces and overlayfs.
 can_make_scratch_machine() {
@@ -43,6 +43,33 @@ on_scratch_machine() {
     rmdir "$scratch" 2>/dev/null || true
     return "$status"
 }
+# can_make_debian_root: whether mmdebstrap --mode=root and in_root can work
+# here: as root, with mount namespaces.
+can_make_debian_root() {
+    [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null
+}
+# mirror_entry SUITE DIR: the deb line of this machine's own Debian mirror,
+# the one its own release comes from, for SUITE's main archive; DIR is a
+# folder for debian-entries' scratch files.
+mirror_entry() {
+    local codename
+    codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+    bash packaging/release/debian-entries deb "$2" | awk -v own="$codename" -v suite="$1" '{
+        for (i = 1; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) break
+        if ($(i + 1) == own) { line = ""; for (j = 1; j <= i; j++) line = line $j " "; print line suite " main"; exit } }'
+}
+# in_root ROOT COMMAND...: COMMAND in the Debian root ROOT, with /proc, /sys
+# and /dev.
+in_root() {
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    unshare -m --propagation private bash -c 'set -e; r=$1; shift
+        mount -t proc proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
+        exec chroot "$r" "$@"' - "$@"
+}
+# Sets, when sourced: as_nobody, the words that run a command as nobody,
+# whose home in a root is /home/ci.
+# shellcheck disable=SC2034 # the cells that source this file use it
+as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups env HOME=/home/ci)
 # as_a_user_answers COMMAND: COMMAND, a line of shell, run in a terminal of
 # its own (script), answering its prompts as a user who wants it done
 # would: yes to "Continue?", "Is this ok [y/N]", "Do you want to continue?
