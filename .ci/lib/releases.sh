@@ -27,6 +27,10 @@ c_library_source() {
         sed -n 's/.*\bglibc (= \([^)]*\)).*/glibc \1/p' <<<"${fields#*|}"
     fi
 }
+# dsc_files DSC: the files that the .dsc DSC names, one a line.
+dsc_files() {
+    awk '/^Checksums-Sha256:/ { f = 1; next } f && /^ / { print $3; next } f { exit }' "$1"
+}
 # library_source_fixture DIR SOURCE VERSION: a Debian source package made
 # with dpkg-source -b under that name and version, in DIR, for a release to
 # take as TEST_LIBRARY_SOURCES where the real one cannot be fetched.  It is

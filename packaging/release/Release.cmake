@@ -99,9 +99,9 @@ foreach(run "-G;DEB" "-G;RPM" "-G;TGZ" "--config;CPackSourceConfig.cmake")
   endforeach()
   list(APPEND artefacts ${files})
 endforeach()
-list(APPEND artefacts ${library_sources})
 
-# What it was built with, for a rebuild, on a Debian machine.
+# What it was built with, for a rebuild, on a Debian machine: the .buildinfo
+# lists what was built, not the library sources the release carries.
 set(deb "")
 foreach(file IN LISTS artefacts)
   if(file MATCHES "/test_[^/_]+_([^/_]+)\\.deb$")
@@ -113,13 +113,7 @@ find_program(dpkg_query_program dpkg-query)
 if(deb AND dpkg_query_program)
   get_filename_component(deb_name "${deb}" NAME)
   string(REGEX REPLACE "\\.deb$" ".buildinfo" buildinfo "${deb_name}")
-  set(built "")
-  foreach(file IN LISTS artefacts)
-    if(NOT file IN_LIST library_sources)
-      list(APPEND built "${file}")
-    endif()
-  endforeach()
-  execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/buildinfo" "${BUILD_DIR}" "${arch}" ${built}
+  execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/buildinfo" "${BUILD_DIR}" "${arch}" ${artefacts}
     OUTPUT_FILE "${BUILD_DIR}/${buildinfo}" RESULT_VARIABLE status ERROR_VARIABLE error)
   list(APPEND release_doomed "${BUILD_DIR}/${buildinfo}")
   if(NOT status EQUAL 0)
@@ -130,6 +124,7 @@ if(deb AND dpkg_query_program)
 else()
   message(STATUS "No .buildinfo: no Debian package, or no dpkg-query, here")
 endif()
+list(APPEND artefacts ${library_sources})
 
 set(names "")
 foreach(file IN LISTS artefacts)
