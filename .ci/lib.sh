@@ -104,7 +104,13 @@ equal() {
 }
 # compile_line DIR: the compile command of src/Test.cpp in the build folder
 # DIR, configured with compile_commands.json.
-compile_line() { grep '"command"' "$1/compile_commands.json" | grep 'src/Test\.cpp"' | head -n 1; }
+compile_line() {
+    local line
+    # The path ends the line's command, quoted as \"PATH\" where it has a blank.
+    line=$(grep '"command"' "$1/compile_commands.json" | grep -E 'src/Test\.cpp(\\")?"' | head -n 1) || true
+    [ -n "$line" ] || { echo "$1/compile_commands.json: no command compiles src/Test.cpp" >&2; exit 1; }
+    echo "$line"
+}
 # count TEXT REGEX: how many times REGEX matches in TEXT.
 count() { grep -Eo -- "$2" <<<"$1" | wc -l; }
 # hardened PROGRAM: hardening-check says yes to PIE, stack protection,
