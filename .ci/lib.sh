@@ -93,8 +93,8 @@ check_list() {
     local name=$1 got=$2
     shift 2
     if [ "$got" != "$(printf '%s\n' "$@" | sort)" ]; then
-        echo "$name holds:"
-        echo "$got"
+        echo "$name holds other names than it should (<: it holds, >: it should):"
+        diff <(echo "$got") <(printf '%s\n' "$@" | sort) || true
         exit 1
     fi
 }
