@@ -7,7 +7,7 @@
 # In a pipe, grep reads its input whole (>/dev/null, not -q): with pipefail,
 # a writer killed by SIGPIPE when grep stopped early would fail the check.
 # These are CI's own helpers, apart from the suite's (tests/lib.sh); those
-# of one kind are in lib/ (packages, releases, machine, documents), which
+# of one kind are in lib/ (packages, notices, releases, machine, documents), which
 # this file sources.  Each takes what it works on as arguments; where one
 # reads or sets a variable of the cell instead, its comment says so
 # ("Reads:", "Sets:").
@@ -156,3 +156,5 @@ source "$ci_lib_dir/releases.sh"
 source "$ci_lib_dir/machine.sh"
 # shellcheck source=lib/documents.sh
 source "$ci_lib_dir/documents.sh"
+# shellcheck source=lib/notices.sh
+source "$ci_lib_dir/notices.sh"

@@ -14,6 +14,8 @@
 #   built_debug_dir      the folder of its debug symbols, or empty
 #   built_strip, built_objcopy
 #   built_build_dir      the build folder
+#   built_compiler_id, built_compiler_version
+#                        what compiled it, as CMake names it (GNU, Clang)
 function(built_program_facts target)
   file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake" CONTENT
 "# Written by cmake/BuiltProgram.cmake when configuring: do not edit.
@@ -26,6 +28,8 @@ set(built_debug_dir \"${debug_symbols_dir}\")
 set(built_strip \"${CMAKE_STRIP}\")
 set(built_objcopy \"${CMAKE_OBJCOPY}\")
 set(built_build_dir \"${CMAKE_BINARY_DIR}\")
+set(built_compiler_id \"${CMAKE_CXX_COMPILER_ID}\")
+set(built_compiler_version \"${CMAKE_CXX_COMPILER_VERSION}\")
 ")
   # Read first by each install that runs the scripts below.
   install(SCRIPT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake")

@@ -37,16 +37,6 @@ if(NOT CPACK_INSTALL_CMAKE_PROJECTS)
   return()
 endif()
 
-# A static program's packages say what it was linked from, as its record
-# says it: when a file the record lists has changed since, they would say
-# what the program does not hold, and cpack stops here, having made nothing.
-if(CPACK_OWN_LINKED_STATICALLY)
-  include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
-  read_built_facts()
-  read_link_record("${built_link_record}")
-  check_link_record()
-endif()
-
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 1 project)
 

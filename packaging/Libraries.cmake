@@ -3,24 +3,40 @@
 # The libraries a static program may hold parts of, what their licences are
 # and what a package of the program must say of them: the table that
 # StaticLibraries.cmake reads.  A library of an archive or start file that
-# this table does not know stops cpack.  Checked by the CI cells packages,
-# cross, copyright and unowned-archive; libc++ by hand (doc/packaging.md).
-# The libraries a static link may take parts of.  Each: an id; the archives
-# and the start files that belong to it; its name and copyright holders;
-# its licence as SPDX and as Debian's copyright format write it; the texts
-# of that licence in packaging/licenses, and the same texts as a Debian
-# system holds them; its grant, for the Debian copyright file; and whether
-# its source must go with the program, or else why not.
+# this table does not know stops cpack.
 set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
+
+# The libraries.  Each: an id; the archives and the start files that belong
+# to it; its components, each named when the program holds a part of it;
+# where it comes from, after their names ("from GCC"), or its one name; its
+# copyright holders; its licence as SPDX and as Debian's copyright format
+# write it; the texts of that licence in packaging/licenses, and the same
+# texts as a Debian system holds them; further notices it asks to go with
+# the program; its grant, for the Debian copyright file; the Debian source
+# package it is built from, for a package built from another's (a cross
+# library) that names it in its Built-Using; and whether its source must go
+# with the program, or else why not.
+#
+# A component: its name, the archives and start files that are its, and
+# for one built into another's archive the members that are its there
+# (Debian builds libc++abi into libc++.a); and its own licence texts.
 set(library_ids glibc gcc llvm)
-set(library_glibc_archives "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)\\.a$")
+
+set(library_glibc_archives
+  "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9][0-9.]*)?\\.a$")
 set(library_glibc_objects "^[SgMr]?crt[1in]\\.o$")
+set(library_glibc_components "")
 set(library_glibc_name "The GNU C Library")
 set(library_glibc_copyright "Free Software Foundation, Inc. and the other authors of the GNU C Library")
 set(library_glibc_spdx "LGPL-2.1-or-later")
 set(library_glibc_dep5 "LGPL-2.1+")
 set(library_glibc_texts COPYING.LGPL-2.1)
 set(library_glibc_debian_texts /usr/share/common-licenses/LGPL-2.1)
+# glibc 2.36's LICENSES: "be sure to include this file along with any
+# binary distributions derived from the GNU C Library".
+set(library_glibc_notices COPYING.glibc-LICENSES)
+set(library_glibc_notices_words
+  "its LICENSES file, the notices of its code under other licences, which it asks to go with every binary")
 set(library_glibc_grant "This library is free software; you can redistribute it and/or modify it
 under the terms of the GNU Lesser General Public License as published by the
 Free Software Foundation; either version 2.1 of the License, or (at your
@@ -28,13 +44,26 @@ option) any later version.
 
 On Debian systems, the complete text of the GNU Lesser General Public
 License version 2.1 can be found in /usr/share/common-licenses/LGPL-2.1.")
+set(library_glibc_upstream "^glibc$")
 # The LGPL lets a program that holds the library be passed on with the
 # library's complete source: the release carries it.
 set(library_glibc_source_goes ON)
 
-set(library_gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|atomic)\\.a$")
+set(library_gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|atomic|ssp|ssp_nonshared)\\.a$")
 set(library_gcc_objects "^crt(begin|end)[ST]?\\.o$|^crtfastmath\\.o$")
-set(library_gcc_name "libstdc++ and libgcc, from GCC")
+set(library_gcc_components stdcxx supcxx libgcc ssp atomic)
+set(component_stdcxx_name "libstdc++")
+set(component_stdcxx_archives "^libstdc\\+\\+\\.a$")
+set(component_supcxx_name "libsupc++")
+set(component_supcxx_archives "^libsupc\\+\\+\\.a$")
+set(component_libgcc_name "libgcc")
+set(component_libgcc_archives "^libgcc(_eh)?\\.a$")
+set(component_libgcc_objects "${library_gcc_objects}")
+set(component_ssp_name "libssp")
+set(component_ssp_archives "^libssp(_nonshared)?\\.a$")
+set(component_atomic_name "libatomic")
+set(component_atomic_archives "^libatomic\\.a$")
+set(library_gcc_from "GCC")
 set(library_gcc_copyright "Free Software Foundation, Inc.")
 set(library_gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
 set(library_gcc_dep5 "GPL-3+ with GCC-exception-3.1 exception")
@@ -52,29 +81,55 @@ the Free Software Foundation; its text follows.
 On Debian systems, the complete text of the GNU General Public License
 version 3 can be found in /usr/share/common-licenses/GPL-3.")
 set(library_gcc_exception COPYING.GCC-exception-3.1)
+set(library_gcc_upstream "^gcc-[0-9]+$")
 set(library_gcc_source_goes OFF)
-set(library_gcc_no_source "Its source need not go with the program.  GCC compiled the program from
-  source under a licence of its own, which makes it an Independent Module
-  and its compilation an Eligible Compilation Process, as the GCC Runtime
-  Library Exception defines them, so the exception lets the program be
-  passed on with these libraries' parts in it, under terms of its own.")
+# As the exception reads it; @COMPILED_BY@ says what compiled the program.
+set(library_gcc_no_source "Its source need not go with the program.  The GCC Runtime Library
+  Exception lets Target Code that combines these libraries with
+  Independent Modules be passed on under terms of one's choice, if all of
+  it was generated by Eligible Compilation Processes: ones done using
+  GCC, alone or with other GPL-compatible software, or done without using
+  any work based on GCC.  The program's own code, under the MIT licence,
+  was compiled by @COMPILED_BY@.")
 set(library_gcc_parts_no_source "The exceptions of its parts under other licences ask for no source
   either.")
 
 set(library_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
 set(library_llvm_objects "^$")
-set(library_llvm_name "libc++, libc++abi and libunwind, from LLVM")
+set(library_llvm_components libcxx libcxxabi libunwind)
+set(component_libcxx_name "libc++")
+set(component_libcxx_archives "^libc\\+\\+\\.a$")
+set(component_libcxx_texts COPYING.libcxx)
+set(component_libcxxabi_name "libc++abi")
+set(component_libcxxabi_archives "^libc\\+\\+abi\\.a$")
+set(component_libcxxabi_within "^libc\\+\\+\\.a$")
+set(component_libcxxabi_members
+  "^(cxa_[a-z_]+|abort_message|fallback_malloc|private_typeinfo|stdlib_[a-z_]+)\\.cpp\\.o$")
+set(component_libcxxabi_texts COPYING.libcxxabi)
+set(component_libunwind_name "libunwind")
+set(component_libunwind_archives "^libunwind\\.a$")
+set(component_libunwind_texts COPYING.libunwind)
+set(library_llvm_from "LLVM")
 set(library_llvm_copyright "the LLVM Project's contributors")
 set(library_llvm_spdx "Apache-2.0 WITH LLVM-exception")
 set(library_llvm_dep5 "Apache-2.0 with LLVM-exception exception")
 set(library_llvm_texts COPYING.Apache-2.0 COPYING.LLVM-exception)
 set(library_llvm_debian_texts /usr/share/common-licenses/Apache-2.0 /usr/share/doc/test/copyright)
+set(library_llvm_legacy_words "Their code from before LLVM's relicensing is also under the
+  University of Illinois/NCSA Open Source License and the MIT licence,
+  at one's choice, as their LICENSE.TXT says")
 set(library_llvm_grant "Licensed under the Apache License, Version 2.0, with LLVM Exceptions; the
-exceptions' text follows.
+exceptions' text follows.  Their code from before LLVM's relicensing is
+also under the University of Illinois/NCSA Open Source License and the MIT
+licence, at one's choice; the texts follow, as libc++'s LICENSE.TXT has
+them.
 
 On Debian systems, the complete text of the Apache License, Version 2.0,
 can be found in /usr/share/common-licenses/Apache-2.0.")
 set(library_llvm_exception COPYING.LLVM-exception)
+# The legacy licences, as LICENSE.TXT gives them after its own heading.
+set(library_llvm_legacy_text COPYING.libcxx)
+set(library_llvm_upstream "^llvm-toolchain-[0-9]+$")
 set(library_llvm_source_goes OFF)
 set(library_llvm_no_source "Its source need not go with the program: the Apache License asks for
   none, and the LLVM exception lets parts compiled into a program be passed
@@ -83,8 +138,23 @@ set(library_llvm_no_source "Its source need not go with the program: the Apache 
 # The parts of a library under another licence than its own, by the
 # archive members they are: the id of the library, the archive and the
 # members (regular expressions, any of which matches), what they are, and
-# their licence as above, or empty where the library's own covers it.
-set(part_ids demangler softfp)
+# their licence and texts as above.  A part under a licence beside its
+# library's, rather than instead, says so ("as well").
+set(part_ids bsd demangler softfp ryu)
+# 4.4BSD's stdio buffer allocation, libio/filedoalloc.c and
+# wfiledoalloc.c, the only members of glibc 2.36's libc.a that carry
+# another licence than the LGPL's among those a C++ program links.
+set(part_bsd_library glibc)
+set(part_bsd_archives "^libc\\.a$")
+set(part_bsd_members "^w?filedoalloc\\.o$")
+set(part_bsd_name "its stdio buffer allocation, from 4.4BSD")
+set(part_bsd_copyright "1990 The Regents of the University of California")
+set(part_bsd_spdx "BSD-3-Clause")
+set(part_bsd_dep5 "BSD-3-clause")
+set(part_bsd_texts COPYING.BSD-3-Clause-UC)
+set(part_bsd_debian_texts /usr/share/doc/test/copyright)
+set(part_bsd_grant_file COPYING.BSD-3-Clause-UC)
+
 set(part_demangler_library gcc)
 set(part_demangler_archives "^libstdc\\+\\+\\.a$|^libsupc\\+\\+\\.a$")
 set(part_demangler_members "^cp-demangle\\.o$")
@@ -104,7 +174,11 @@ linked into a program, without restriction.
 On Debian systems, the complete text of the GNU General Public License
 version 2 can be found in /usr/share/common-licenses/GPL-2.")
 set(part_demangler_exception COPYING.GCC-exception-2.0)
-# libgcc's soft-float routines, as GCC 12's libgcc/soft-fp names them.
+
+# libgcc's soft-float routines, as GCC 12's libgcc/soft-fp names them: the
+# GNU C Library's, under the LGPL with an exception of the same words as
+# GCC-exception-2.0, said of the Lesser licence (Fedora's glibc names it
+# so); its own text is COPYING.soft-fp-exception.
 set(part_softfp_library gcc)
 set(part_softfp_archives "^libgcc\\.a$")
 set(part_softfp_members
@@ -113,9 +187,32 @@ set(part_softfp_members
   "^fix(uns)?(sf|df|tf|hf|xf)(si|di|ti)\\.o$"
   "^float(un)?(si|di|ti)(sf|df|tf|hf|xf)\\.o$")
 set(part_softfp_name "its soft-float routines, from the GNU C Library's soft-fp")
-set(part_softfp_spdx "")
-set(part_softfp_license_words "LGPL-2.1-or-later, with an exception that lets their compiled
-    form be passed on, linked into a program, without restriction")
-set(part_softfp_dep5_words "LGPL-2.1+, with an exception that lets their compiled form be
-     passed on, linked into a program, without restriction")
+set(part_softfp_spdx "LGPL-2.1-or-later WITH GCC-exception-2.0")
+set(part_softfp_dep5 "LGPL-2.1+ with soft-fp exception")
+set(part_softfp_texts COPYING.LGPL-2.1 COPYING.soft-fp-exception)
+set(part_softfp_debian_texts /usr/share/common-licenses/LGPL-2.1 /usr/share/doc/test/copyright)
+set(part_softfp_grant "These files are free software; you can redistribute them and/or modify
+them under the terms of the GNU Lesser General Public License as published
+by the Free Software Foundation; either version 2.1 of the License, or (at
+your option) any later version.
 
+The exception that follows, in their own words, lets their compiled form be
+passed on, linked into a program, without restriction.
+
+On Debian systems, the complete text of the GNU Lesser General Public
+License version 2.1 can be found in /usr/share/common-licenses/LGPL-2.1.")
+set(part_softfp_exception COPYING.soft-fp-exception)
+
+# libc++'s Ryu, from Ulf Adams by way of Microsoft's STL: its files carry the
+# Boost licence beside LLVM's.
+set(part_ryu_library llvm)
+set(part_ryu_archives "^libc\\+\\+\\.a$")
+set(part_ryu_members "^(d2fixed|d2s|f2s)\\.cpp\\.o$")
+set(part_ryu_name "libc++'s Ryu floating-point conversions, from Ulf Adams and Microsoft")
+set(part_ryu_as_well ON)
+set(part_ryu_copyright "2018 Ulf Adams\n Microsoft Corporation")
+set(part_ryu_spdx "BSL-1.0")
+set(part_ryu_dep5 "BSL-1.0")
+set(part_ryu_texts COPYING.BSL-1.0)
+set(part_ryu_debian_texts /usr/share/doc/test/copyright)
+set(part_ryu_grant_file COPYING.BSL-1.0)

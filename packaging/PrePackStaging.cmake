@@ -3,6 +3,8 @@
 # Run by cpack once it has installed a package's files into its staging
 # folder, before it packs them (CPACK_PRE_BUILD_SCRIPTS):
 # - the source tarball: copies in the files that source-files lists;
+# - a static program's packages: its record of what it was linked from is
+#   checked against the files it names;
 # - a static program's Debian package and RPM: add the notice of the
 #   libraries it holds parts of and their licences (StaticLibraries.cmake);
 #   the tarballs get theirs in PostPackRepack.cmake, since cpack packs only
@@ -30,10 +32,19 @@ if(CPACK_OWN_SOURCE_PACKAGE)
   endforeach()
 endif()
 
-if(CPACK_OWN_LINKED_STATICALLY AND CPACK_GENERATOR MATCHES "^(DEB|RPM)$")
+# A static program's packages say what it was linked from, as its record
+# says it.  cpack has built the program before it installed it, as it
+# builds any project it packs, so the record is the last link's; when a
+# file the record lists has changed since all the same (cpack told not to
+# build), the packages would say what the program does not hold, and cpack
+# stops here, before it packs anything.
+if(CPACK_OWN_LINKED_STATICALLY AND NOT CPACK_OWN_SOURCE_PACKAGE)
   include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
   read_built_facts()
   read_link_record("${built_link_record}")
+  check_link_record()
+endif()
+if(CPACK_OWN_LINKED_STATICALLY AND CPACK_GENERATOR MATCHES "^(DEB|RPM)$")
   add_static_notices("${CPACK_TEMPORARY_DIRECTORY}" "${CPACK_GENERATOR}")
   if(CPACK_GENERATOR STREQUAL "DEB")
     # PostPackRepack.cmake adds it to the control file.

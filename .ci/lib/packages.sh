@@ -16,11 +16,6 @@ rpm_tag() {
 }
 # deb_files PACKAGE: the files, not folders, of a Debian package, sorted.
 deb_files() { dpkg-deb -c "$1" | awk '!/\/$/ { sub(/^\.\//, "", $6); print $6 }' | sort; }
-# The files beside the licence of a static program's packages.
-# The C++ demangler, cp-demangle.o of libstdc++.a, is GPL-2.0-or-later with
-# a linking exception of its own.
-static_notice_files=(NOTICE COPYING.GCC-exception-2.0 COPYING.GCC-exception-3.1 COPYING.GPL-2
-    COPYING.GPL-3 COPYING.LGPL-2.1)
 # package_names DIR DEB_ARCH RPM_ARCH TRIPLET: the six packages a build
 # folder makes for its target.  Sets: deb, ddeb, rpm, debuginfo, tarball,
 # debug_tarball, and top, the tarballs' one folder.
@@ -35,32 +30,68 @@ package_names() {
 }
 # built_using CXX: the Built-Using field of a static program that CXX links,
 # found as the compiler finds the C and C++ libraries, independently of how
-# the build does: the Debian source package and version of each.
+# the build does: the Debian source package and version of each, and for a
+# cross library, after it, the glibc or GCC it was built from, as its own
+# Built-Using names it.
 built_using() {
-    local archive package sources=()
+    local archive package upstream sources=() fields
     for archive in libc.a libstdc++.a; do
         package=$(dpkg-query -S "$(realpath "$("$1" -print-file-name="$archive")")" | sed 's/: .*//')
-        sources+=("$(dpkg-query -W -f '${source:Package} (= ${source:Version})' "$package")")
+        fields=$(dpkg-query -W -f '${source:Package} (= ${source:Version})|${Built-Using}' "$package")
+        sources+=("${fields%%|*}")
+        if [ "$archive" = libc.a ]; then upstream='glibc'; else upstream='gcc-[0-9]+'; fi
+        if ! [[ ${fields%%|*} =~ ^($upstream)\  ]]; then
+            while read -r entry; do sources+=("$entry"); done < <(tr ',' '\n' <<<"${fields#*|}" |
+                sed 's/^ *//' | grep -E "^($upstream) \(= ")
+        fi
     done
-    printf '%s, %s\n' "${sources[@]}"
+    printf '%s\n' "${sources[@]}" | paste -sd ',' | sed 's/,/, /g'
 }
-# shellcheck disable=SC2034 # the cells that source this file use it
-static_license="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1 AND GPL-2.0-or-later WITH GCC-exception-2.0"
+# notice_files NOTICE: the files beside the licence of a static program's
+# package: its notice, and every text beside it that it names.
+notice_files() { echo NOTICE; named_texts "$1"; }
+# texts_verbatim WHERE FILE...: each licence text FILE in the folder WHERE
+# is the tree's own copy, packaging/licenses/FILE, byte for byte.
+texts_verbatim() {
+    local where=$1 file
+    shift
+    for file; do
+        [ "$file" = NOTICE ] && continue
+        cmp -s "packaging/licenses/$file" "$where/$file" ||
+            { echo "$where/$file is missing, or not packaging/licenses/$file"; exit 1; }
+    done
+}
 # tarball_holds TARBALL TOP static|dynamic: the program, its manual page and
-# the licence under TOP, with a static program's notice, and no more.
+# the licence under TOP, with a static program's notice and the texts it
+# names, each the tree's own, and no more.
 tarball_holds() {
-    local notice=()
-    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$2/share/doc/test/}")
+    local notice=() work
+    if [ "$3" = static ]; then
+        work=$(mktemp -d)
+        tar -xzf "$1" -C "$work" "$2/share/doc/test"
+        mapfile -t notice < <(notice_files "$work/$2/share/doc/test/NOTICE")
+        texts_verbatim "$work/$2/share/doc/test" "${notice[@]}"
+        rm -rf "$work"
+        notice=("${notice[@]/#/$2/share/doc/test/}")
+    fi
     check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/bin/Test" \
         "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE" "${notice[@]}"
     cmp LICENSE <(tar -xzOf "$1" "$2/share/doc/test/LICENSE")
 }
 # rpm_holds RPM static|dynamic: the program, its manual page, its licence
-# (and a static program's notice) marked as such, and the licence's folder,
-# and no more; not relocatable.
+# (and a static program's notice and the texts it names, each the tree's
+# own) marked as such, and the licence's folder, and no more; not
+# relocatable.
 rpm_holds() {
-    local notice=()
-    [ "$2" = dynamic ] || notice=("${static_notice_files[@]/#/l /usr/share/licenses/test/}")
+    local notice=() work
+    if [ "$2" = static ]; then
+        work=$(mktemp -d)
+        rpm2cpio "$1" | (cd "$work" && cpio -idm --quiet)
+        mapfile -t notice < <(notice_files "$work/usr/share/licenses/test/NOTICE")
+        texts_verbatim "$work/usr/share/licenses/test" "${notice[@]}"
+        rm -rf "$work"
+        notice=("${notice[@]/#/l /usr/share/licenses/test/}")
+    fi
     check_list "$1" "$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$1" | sort)" \
         " /usr/bin/Test" " /usr/share/licenses/test" "l /usr/share/licenses/test/LICENSE" \
         "d /usr/share/man/man1/Test.1.gz" "${notice[@]}"
@@ -88,7 +119,10 @@ debug_packages_hold() {
         "/$file" "/${file%/*}"
     rpm -qp --provides "$debuginfo" | grep -Fx "debuginfo(build-id) = $id" >/dev/null ||
         { echo "$debuginfo does not provide debuginfo(build-id) = $id"; exit 1; }
-    [ "$3" = dynamic ] || notice=("${static_notice_files[@]/#/$top/share/doc/test/}")
+    if [ "$3" = static ]; then
+        mapfile -t notice < <(notice_files <(tar -xzOf "$tarball" "$top/share/doc/test/NOTICE"))
+        notice=("${notice[@]/#/$top/share/doc/test/}")
+    fi
     check_list "$debug_tarball" "$(tar -tzf "$debug_tarball" | grep -v '/$' | sort)" \
         "$top/${file#usr/}" "$top/share/doc/test/LICENSE" "${notice[@]}"
 }
@@ -263,25 +297,59 @@ licence_of() {
     *"GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"*) echo LGPL-2.1 ;;
     *"GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007"*) echo GPL-3.0 ;;
     *"GNU GENERAL PUBLIC LICENSE Version 2, June 1991"*) echo GPL-2.0 ;;
+    *"The LLVM Project is under the Apache License v2.0 with LLVM Exceptions"*) echo LLVM-LICENSE.TXT ;;
     *"Apache License Version 2.0, January 2004"*) echo Apache-2.0 ;;
     *"GCC RUNTIME LIBRARY EXCEPTION Version 3.1"*) echo GCC-exception-3.1 ;;
     *"LLVM Exceptions to the Apache 2.0 License"*) echo LLVM-exception ;;
     *"gives you unlimited permission to link the compiled version of this file into combinations"*)
         echo GCC-exception-2.0 ;;
+    *"copying permission notices for various files in the GNU C Library distribution"*) echo glibc-LICENSES ;;
+    *"Regents of the University of California. All rights reserved. Redistribution and use in source and binary forms"*)
+        echo BSD-3-Clause ;;
+    *"Boost Software License - Version 1.0"*) echo BSL-1.0 ;;
     esac
+}
+# in_copyright COPYRIGHT LICENCE: whether the Debian copyright file holds
+# the text of LICENCE (a licence or an exception of licence_of's), which
+# no Debian system's common licences hold.
+in_copyright() {
+    local found
+    case $2 in
+    GCC-exception-3.1) found="GCC RUNTIME LIBRARY EXCEPTION" ;;
+    GCC-exception-2.0) found="unlimited permission to link the" ;;
+    LLVM-exception) found="LLVM Exceptions to the Apache 2.0 License" ;;
+    BSD-3-Clause) found="Redistribution and use in source and binary forms" ;;
+    BSL-1.0) found="Boost Software License - Version 1.0" ;;
+    glibc-LICENSES) found="copying permission notices for various files in the" ;;
+    LLVM-LICENSE.TXT) found="University of Illinois/NCSA" ;;
+    *) return 1 ;;
+    esac
+    # As words, whatever the lines' breaks and indents.
+    tr -s ' \n' '  ' <"$1" | grep -F "$found" >/dev/null
 }
 # notice_texts_right NOTICE ROOT: each licence that NOTICE names, with the
 # texts it names for it, is that licence: the licence itself and each
-# exception of its SPDX expression has one of those texts.  A text is a
+# exception of its SPDX expression has one of those texts; the C library's
+# LICENSES and LLVM's legacy licences it names are those.  A text is a
 # file beside NOTICE, a file of the package unpacked in ROOT
-# (/usr/share/doc/test/copyright, which holds the exceptions' texts), or a
-# file every Debian system has (/usr/share/common-licenses/...).
+# (/usr/share/doc/test/copyright, which holds the texts that Debian's
+# common licences lack), or a file every Debian system has
+# (/usr/share/common-licenses/...).
 notice_texts_right() {
-    local notice_file=$1 root=$2 line spdx texts text part file found want got files=() beside
+    local notice_file=$1 root=$2 line spdx texts text term file want got files=() beside
     beside=$(dirname "$notice_file")
     while IFS= read -r line; do
-        [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ WITH\ [A-Za-z0-9.+-]+)?)\ \((.+)\)$ ]] || continue
-        spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[4]}
+        if [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ WITH\ [A-Za-z0-9.+-]+)?)\ \((.+)\)$ ]]; then
+            spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[4]}
+            want=${spdx/-or-later/}
+            want=${want/ WITH / }
+        elif [[ $line =~ ^\ *Beside\ it:\ its\ LICENSES\ file,.*\ \((.+)\)\.$ ]]; then
+            spdx="glibc's LICENSES" texts=${BASH_REMATCH[1]} want=glibc-LICENSES
+        elif [[ $line =~ ^\ *at\ one\'s\ choice,\ as\ their\ LICENSE\.TXT\ says\ \((.+)\)\.$ ]]; then
+            spdx="LLVM's legacy licences" texts=${BASH_REMATCH[1]} want=LLVM-LICENSE.TXT
+        else
+            continue
+        fi
         got=""
         IFS=, read -r -a files <<<"$texts"
         for file in "${files[@]}"; do
@@ -295,24 +363,15 @@ notice_texts_right() {
             fi
             [ -f "$text" ] || { echo "$notice_file names $file for $spdx, and there is no such file"; exit 1; }
             if [[ $file == */copyright ]]; then
-                # The copyright file holds the exceptions' texts among others.
-                for part in GCC-exception-3.1 GCC-exception-2.0 LLVM-exception; do
-                    [[ $spdx == *" WITH $part" ]] || continue
-                    case $part in
-                    GCC-exception-3.1) found="GCC RUNTIME LIBRARY EXCEPTION" ;;
-                    GCC-exception-2.0) found="unlimited permission to link the" ;;
-                    LLVM-exception) found="LLVM Exceptions to the Apache 2.0 License" ;;
-                    esac
-                    grep -qF "$found" "$text" && got+=" $part"
+                for term in $want; do
+                    if in_copyright "$text" "$term"; then got+=" $term"; fi
                 done
             else
                 got+=" $(licence_of "$text")"
             fi
         done
-        want=${spdx/-or-later/}
-        want=${want/ WITH / }
-        equal "the texts $notice_file names for $spdx" "$(tr ' ' '\n' <<<"$got" | sed '/^$/d' | sort | tr '\n' ' ')" \
-            "$(tr ' ' '\n' <<<"$want" | sort | tr '\n' ' ')"
+        equal "the texts $notice_file names for $spdx" "$(tr ' ' '\n' <<<"$got" | sed '/^$/d' | sort -u | tr '\n' ' ')" \
+            "$(tr ' ' '\n' <<<"$want" | sort -u | tr '\n' ' ')"
     done <"$notice_file"
 }
 # copyright_paths_there DEB: every path that a Files: paragraph of the

@@ -27,6 +27,17 @@ c_library_source() {
         sed -n 's/.*\bglibc (= \([^)]*\)).*/glibc \1/p' <<<"${fields#*|}"
     fi
 }
+# c_library_sources CXX: the Debian source packages, "SOURCE VERSION" a
+# line, whose source the release of a static program that CXX links
+# carries for its C library: its package's own source, and for a cross C
+# library the glibc that its Built-Using names too.
+c_library_sources() {
+    local package own
+    package=$(dpkg-query -S "$(realpath "$("$1" -print-file-name=libc.a)")" | sed 's/: .*//')
+    own=$(dpkg-query -W -f '${source:Package} ${source:Version}' "$package")
+    echo "$own"
+    c_library_source "$1" | grep -vFx "$own" || true
+}
 # dsc_files DSC: the files that the .dsc DSC names, one a line.
 dsc_files() {
     awk '/^Checksums-Sha256:/ { f = 1; next } f && /^ / { print $3; next } f { exit }' "$1"
@@ -44,19 +55,24 @@ library_source_fixture() {
     mkdir -p "$tree/debian/source"
     echo "CI test fixture standing in for the source of $source: not its source; never published." \
         >"$tree/FIXTURE"
-    # One upstream tarball for every version of it, as Debian has.
-    if [ -e "$dir/${source}_$upstream.orig.tar.xz" ]; then
-        cp "$dir/${source}_$upstream.orig.tar.xz" "$work/"
+    if [[ $version == *-* ]]; then
+        # One upstream tarball for every version of it, as Debian has.
+        if [ -e "$dir/${source}_$upstream.orig.tar.xz" ]; then
+            cp "$dir/${source}_$upstream.orig.tar.xz" "$work/"
+        else
+            tar -C "$work" -cJf "$work/${source}_$upstream.orig.tar.xz" "$source-$upstream"
+        fi
+        echo '3.0 (quilt)' >"$tree/debian/source/format"
     else
-        tar -C "$work" -cJf "$work/${source}_$upstream.orig.tar.xz" "$source-$upstream"
+        # A version with no Debian revision is a native package's.
+        echo '3.0 (native)' >"$tree/debian/source/format"
     fi
-    echo '3.0 (quilt)' >"$tree/debian/source/format"
     printf '%s (%s) unstable; urgency=medium\n\n  * CI test fixture, never published.\n\n -- CI <ci@example.invalid>  Fri, 18 Dec 2026 12:00:00 +0000\n' \
         "$source" "$version" >"$tree/debian/changelog"
     printf 'Source: %s\nMaintainer: CI <ci@example.invalid>\nStandards-Version: 4.6.2\n\nPackage: %s-fixture\nArchitecture: all\nDescription: CI test fixture, never published\n' \
         "$source" "$source" >"$tree/debian/control"
     (cd "$work" && dpkg-source -q -b "$source-$upstream") >/dev/null
     mkdir -p "$dir"
-    mv "$work"/*.dsc "$work"/*.orig.tar.xz "$work"/*.debian.tar.* "$dir/"
+    mv "$work"/*.dsc "$work"/*.tar.* "$dir/"
     rm -rf "$work"
 }

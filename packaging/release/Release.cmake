@@ -37,25 +37,32 @@ if(built_link_record)
     if(NOT library_${id}_source_goes)
       continue()
     endif()
-    library_source(${id} source source_version)
-    if(NOT source)
+    # Its own source, and for a package built from another's (a cross C
+    # library, from glibc) the rules that built it, its owner's source.
+    library_sources(${id} sources)
+    if(NOT sources)
       release_fail("the program holds parts of ${library_${id}_name}, and no package owned what it "
         "was linked from, so the source the release must carry cannot be named")
     endif()
-    execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/library-source" "${source}"
-        "${source_version}" "${BUILD_DIR}"
-      RESULT_VARIABLE status OUTPUT_VARIABLE names ERROR_VARIABLE error)
-    if(NOT status EQUAL 0)
-      release_fail("the program holds parts of ${library_${id}_name} ${source} ${source_version}, "
-        "whose source the release must carry, and it cannot be had. Nothing was made or "
-        "signed.\n${error}")
-    endif()
-    string(STRIP "${names}" names)
-    string(REPLACE "\n" ";" names "${names}")
-    foreach(name IN LISTS names)
-      list(APPEND library_sources "${BUILD_DIR}/${name}")
-      list(APPEND release_doomed "${BUILD_DIR}/${name}")
-      message(STATUS "Source of ${source} ${source_version}: ${BUILD_DIR}/${name}")
+    foreach(pair IN LISTS sources)
+      string(REPLACE " " ";" pair "${pair}")
+      list(GET pair 0 source)
+      list(GET pair 1 source_version)
+      execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/library-source" "${source}"
+          "${source_version}" "${BUILD_DIR}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE names ERROR_VARIABLE error)
+      if(NOT status EQUAL 0)
+        release_fail("the program holds parts of ${library_${id}_name} from ${source} "
+          "${source_version}, whose source the release must carry, and it cannot be had. Nothing "
+          "was made or signed.\n${error}")
+      endif()
+      string(STRIP "${names}" names)
+      string(REPLACE "\n" ";" names "${names}")
+      foreach(name IN LISTS names)
+        list(APPEND library_sources "${BUILD_DIR}/${name}")
+        list(APPEND release_doomed "${BUILD_DIR}/${name}")
+        message(STATUS "Source of ${source} ${source_version}: ${BUILD_DIR}/${name}")
+      endforeach()
     endforeach()
   endforeach()
 endif()
