@@ -61,19 +61,19 @@ declare -A held_library_of=([bsd]=glibc [demangler]=gcc [softfp]=gcc [ryu]=llvm)
 # held said: its one name, or its components' names in their order and
 # where they come from.
 held_heading() {
-    local names=() component from list
+    local found=() component from list
     case $1 in
     glibc) echo "The GNU C Library"; return ;;
     gcc) from=GCC; set -- libstdc++ libsupc++ libgcc "$2" ;;
     llvm) from=LLVM; set -- libc++ libc++abi libunwind "$2" ;;
     esac
     for component in "$1" "$2" "$3"; do
-        if grep -Fx "component $component" >/dev/null <<<"$4"; then names+=("$component"); fi
+        if grep -Fx "component $component" >/dev/null <<<"$4"; then found+=("$component"); fi
     done
-    case ${#names[@]} in
-    1) list=${names[0]} ;;
-    2) list="${names[0]} and ${names[1]}" ;;
-    *) list="${names[0]}, ${names[1]} and ${names[2]}" ;;
+    case ${#found[@]} in
+    1) list=${found[0]} ;;
+    2) list="${found[0]} and ${found[1]}" ;;
+    *) list="${found[0]}, ${found[1]} and ${found[2]}" ;;
     esac
     echo "$list, from $from"
 }
