@@ -1,13 +1,23 @@
 // SPDX-FileCopyrightText: 2026 the Test authors
 // SPDX-License-Identifier: MIT
-// Test-only replacement for the global allocation functions: the Nth call of
-// operator new throws std::bad_alloc, N taken from TEST_FAIL_ALLOC (unset or 0:
-// never).  When it fails a call it creates the file named by
-// TEST_FAIL_ALLOC_MARK, so a test can tell a run that met the failure from one
-// that ended before the Nth call.  Linked into a second build of the program.
+// Test-only, linked into a second build of the program: the global allocation
+// functions and strtol as other libraries may give them.
+// - TEST_FAIL_ALLOC=N: the Nth call of operator new fails (unset or 0: never),
+//   as when memory runs out: it throws std::bad_alloc, or where the C++
+//   library has no exceptions, calls the new-handler and returns a null
+//   pointer, as the library's own operator new does there.  When it fails a
+//   call it creates the file named by TEST_FAIL_ALLOC_MARK, so a test can tell
+//   a run that met the failure from one that ended before the Nth call.
+// - TEST_CLOBBER_ERRNO=1: calls that succeed leave errno changed, as C allows
+//   of any library call: operator new leaves it at ENOMEM, as an allocator
+//   that retried may, and strtol, where the linker wraps it, sets EINVAL when
+//   it converts nothing, as POSIX allows.  Each kind that did so is written,
+//   once, to the file named by TEST_CLOBBER_ERRNO_MARK ("new", "strtol").
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -23,28 +33,63 @@ unsigned long failing_call()
     return n;
 }
 
-void mark_failure()
+bool clobbering()
 {
-    const char* path = std::getenv("TEST_FAIL_ALLOC_MARK");
-    if (path != nullptr) {
-        if (std::FILE* mark = std::fopen(path, "w")) {
-            std::fclose(mark);
+    static const bool on = [] {
+        const char* text = std::getenv("TEST_CLOBBER_ERRNO");
+        return text != nullptr && std::strcmp(text, "1") == 0;
+    }();
+    return on;
+}
+
+// The file the environment variable VARIABLE names, opened to add to, or null.
+std::FILE* mark_file(const char* variable)
+{
+    const char* path = std::getenv(variable);
+    return path != nullptr ? std::fopen(path, "ab") : nullptr;
+}
+
+// clobbered(KIND, SAID, ERROR): a call of KIND that succeeded leaves errno at
+// ERROR, and says so once.
+void clobbered(const char* kind, bool& said, int error)
+{
+    if (!said) {
+        said = true;
+        if (std::FILE* file = mark_file("TEST_CLOBBER_ERRNO_MARK")) {
+            std::fputs(kind, file);
+            std::fclose(file);
         }
     }
+    errno = error;
 }
 
 } // namespace
 
 void* operator new(std::size_t size)
 {
+    void* p = nullptr;
     if (++calls == failing_call()) {
-        mark_failure();
+        if (std::FILE* file = mark_file("TEST_FAIL_ALLOC_MARK")) {
+            std::fclose(file);
+        }
+    } else {
+        p = std::malloc(size != 0 ? size : 1);
+    }
+    if (p == nullptr) {
+#if defined(__cpp_exceptions)
         throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size != 0 ? size : 1)) {
+#else
+        if (std::new_handler handler = std::get_new_handler()) {
+            handler();
+        }
         return p;
+#endif
     }
-    throw std::bad_alloc();
+    if (clobbering()) {
+        static bool said = false;
+        clobbered("new\n", said, ENOMEM);
+    }
+    return p;
 }
 
 void operator delete(void* p) noexcept
@@ -56,3 +101,24 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+
+#if defined(TEST_WRAP_STRTOL)
+// The linker sends the program's calls of strtol here (-Wl,--wrap=strtol).
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the linker's.
+extern "C" long __real_strtol(const char* text, char** end, int base);
+
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the linker's.
+extern "C" long __wrap_strtol(const char* text, char** end, int base)
+{
+    char* stop = nullptr;
+    const long value = __real_strtol(text, &stop, base);
+    if (end != nullptr) {
+        *end = stop;
+    }
+    if (stop == text && clobbering()) {
+        static bool said = false;
+        clobbered("strtol\n", said, EINVAL);
+    }
+    return value;
+}
+#endif

@@ -1,0 +1,48 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Test authors
+# SPDX-License-Identifier: MIT
+# A failed write is reported with its own reason, whatever the calls after it
+# do to errno.  The test-only build is made to change errno in calls that
+# succeed, as C lets any library call do: its allocations leave errno at
+# ENOMEM, as an allocator may, and its strtol, where the linker can wrap it,
+# sets EINVAL when it converts nothing, as POSIX lets strtol do (the line
+# "this is number 123").  On a full device, under a file size limit and for
+# a pipe with no reader, it must still give that failure's own reason.
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+clobber=(env TEST_CLOBBER_ERRNO=1 "TEST_CLOBBER_ERRNO_MARK=$tmp/clobbered")
+# That it does change errno, or the cases below would prove nothing.
+"${clobber[@]}" "${failalloc[@]}" >/dev/null 2>&1
+kinds=$(sort -u "$tmp/clobbered" 2>/dev/null | paste -sd ' ')
+case " $kinds " in
+*" new "*) ;;
+*) fail "clobbering: the test-only build changed errno after no allocation (it said: $kinds)" ;;
+esac
+if [[ " $kinds " != *" strtol "* ]]; then
+    echo "note: the linker cannot wrap strtol here: only the allocations change errno"
+fi
+broken_pipe
+# shellcheck disable=SC2016 # expect itself expands the snippets
+{
+    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
+        '"${clobber[@]}" "${failalloc[@]}" >/dev/full'
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
+        '(trap "" PIPE; exec "${clobber[@]}" "${failalloc[@]}") >&4'
+}
+exec 4>&-
+if command -v prlimit >/dev/null; then
+    # Nothing fits; standard error goes to a pipe, which the limit does not reach.
+    {
+        (
+            trap '' XFSZ
+            exec prlimit --fsize=0 "${clobber[@]}" "${failalloc[@]}" 5<&-
+        ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
+        status=${PIPESTATUS[0]}
+    } 2>/dev/null
+    check file-size-limit "$status" 1 "$tmp/empty" "Test: write error: $(reason "$fsize_error")"
+else
+    echo "note: prlimit not found: the file size limit is not tried"
+fi
+echo "note: the calls that changed errno: $kinds"
+exit "$failed"
