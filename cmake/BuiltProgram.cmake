@@ -16,7 +16,19 @@
 #   built_build_dir      the build folder
 #   built_compiler_id, built_compiler_version
 #                        what compiled it, as CMake names it (GNU, Clang)
+#   built_compiler_package
+#                        the package that installed the compiler, and its
+#                        version, or empty
+include("${CMAKE_CURRENT_LIST_DIR}/../packaging/LinkInputOwner.cmake")
 function(built_program_facts target)
+  link_input_owner("${CMAKE_CXX_COMPILER}" owner)
+  string(REPLACE "\t" ";" owner "${owner}")
+  list(GET owner 1 package)
+  list(GET owner 2 package_version)
+  set(compiler_package "")
+  if(NOT package STREQUAL "-")
+    set(compiler_package "${package} ${package_version}")
+  endif()
   file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake" CONTENT
 "# Written by cmake/BuiltProgram.cmake when configuring: do not edit.
 set(built_program \"$<TARGET_FILE:${target}>\")
@@ -30,6 +42,7 @@ set(built_objcopy \"${CMAKE_OBJCOPY}\")
 set(built_build_dir \"${CMAKE_BINARY_DIR}\")
 set(built_compiler_id \"${CMAKE_CXX_COMPILER_ID}\")
 set(built_compiler_version \"${CMAKE_CXX_COMPILER_VERSION}\")
+set(built_compiler_package \"${compiler_package}\")
 ")
   # Read first by each install that runs the scripts below.
   install(SCRIPT "${CMAKE_BINARY_DIR}/built-$<CONFIG>.cmake")

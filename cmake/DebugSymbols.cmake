@@ -2,15 +2,37 @@
 # SPDX-License-Identifier: MIT
 # Included when configuring, after Hardening.cmake and Binutils.cmake.
 # debug_symbols(TARGET): after each link, SplitDebug.cmake copies TARGET's
-# debug symbols beside it, into debug/.build-id/XX/YYYY....debug; the
-# install's component debug, which only the debug packages take, carries
-# that folder.  Sets debug_symbols_dir, that folder, or empty where objcopy
+# debug symbols beside it, into debug/.build-id/XX/YYYY....debug (for a
+# Windows program debug/PROGRAM.debug); the install's component debug,
+# which only the debug packages take, carries that folder.  Sets debug_symbols_dir, that folder, or empty where objcopy
 # or the linker's --build-id is missing (then the build says so once).
 # Checked by the CI cells packages, cross and blanks (gdb finds main's line
 # with the debug packages) and hardening.
 set(debug_symbols_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(debug_symbols target)
   set(debug_symbols_dir "" PARENT_SCOPE)
+  set(dir "$<TARGET_FILE_DIR:${target}>/debug")
+  # A PE program has no GNU build-id to name them by: its symbols are
+  # PROGRAM.debug, which its .gnu_debuglink names, and go beside it, where
+  # gdb looks for them.
+  if(WIN32)
+    if(NOT CMAKE_OBJCOPY)
+      message(WARNING "objcopy missing: no debug symbols for the packages")
+      return()
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPROGRAM=$<TARGET_FILE:${target}>"
+        "-DOUTPUT=${dir}" -DNAMED_BY=file -P "${debug_symbols_module_dir}/SplitDebug.cmake"
+      VERBATIM)
+    install(DIRECTORY "${dir}/" DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT debug EXCLUDE_FROM_ALL)
+    set(debug_symbols_dir "${dir}" PARENT_SCOPE)
+    return()
+  endif()
+  # WebAssembly's objcopy cannot split them: the program keeps none.
+  if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    message(STATUS "Debug symbols: none for a WebAssembly program")
+    return()
+  endif()
   # The packager's --build-id counts, unless it turns it off.
   if(packager_link_flags MATCHES "build-id=none")
     set(build_id OFF)
@@ -23,10 +45,9 @@ function(debug_symbols target)
     message(WARNING "objcopy or the linker's --build-id missing: no debug symbols for the packages")
     return()
   endif()
-  set(dir "$<TARGET_FILE_DIR:${target}>/debug")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPROGRAM=$<TARGET_FILE:${target}>"
-      "-DOUTPUT=${dir}" -P "${debug_symbols_module_dir}/SplitDebug.cmake"
+      "-DOUTPUT=${dir}" -DNAMED_BY=build-id -P "${debug_symbols_module_dir}/SplitDebug.cmake"
     VERBATIM)
   install(DIRECTORY "${dir}/" DESTINATION lib/debug COMPONENT debug EXCLUDE_FROM_ALL)
   set(debug_symbols_dir "${dir}" PARENT_SCOPE)

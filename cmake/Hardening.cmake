@@ -44,18 +44,23 @@ int main(int argc, char**) {
   return std::strlen(text) > 1;
 }")
 
-# add_unless_packager(KIND_REGEX COMPILE|LINK FLAG...): FLAGs join the
-# program's compile or link options when the packager's flags match nothing
-# of KIND_REGEX and the toolchain accepts them; a kind the packager set goes
-# into left_to_packager, for the status line.
+# add_unless_packager(KIND_REGEX COMPILE|BOTH|LINK FLAG...): FLAGs join the
+# program's compile or link options, or both, when the packager's flags
+# match nothing of KIND_REGEX and the toolchain accepts them; a kind the
+# packager set goes into left_to_packager, for the status line.  BOTH is
+# for a flag the link needs too: the stack protector, whose support
+# library mingw-w64 links only when the linker is given the flag.
 set(hardening_compile_options "")
 set(hardening_link_options "")
 set(left_to_packager "")
 function(add_unless_packager kind where)
-  if(where STREQUAL COMPILE)
+  if(where MATCHES "^(COMPILE|BOTH)$")
     set(packager "${packager_compile_flags}")
     set(flags "${ARGN}")
     set(link "")
+    if(where STREQUAL BOTH)
+      set(link "${ARGN}")
+    endif()
   else()
     set(packager "${packager_link_flags}")
     set(flags "")
@@ -68,9 +73,10 @@ function(add_unless_packager kind where)
   string(REPLACE ";" " " flag_text "${flags}")
   accepts(accepted "${flag_text}" "${link}" "${plain_probe_source}")
   if(accepted)
-    if(where STREQUAL COMPILE)
+    if(where MATCHES "^(COMPILE|BOTH)$")
       set(hardening_compile_options ${hardening_compile_options} ${flags} PARENT_SCOPE)
-    else()
+    endif()
+    if(where MATCHES "^(BOTH|LINK)$")
       set(hardening_link_options ${hardening_link_options} ${link} PARENT_SCOPE)
     endif()
   endif()
@@ -86,7 +92,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_unless_packager("[ ]-W(no-)?implicit-fallthrough" COMPILE -Wimplicit-fallthrough)
   if(TEST_HARDENING)
     add_unless_packager("[ ]-W(no-)?(error=)?format-security" COMPILE -Werror=format-security)
-    add_unless_packager("[ ]-f(no-)?stack-protector" COMPILE -fstack-protector-strong)
+    add_unless_packager("[ ]-f(no-)?stack-protector" BOTH -fstack-protector-strong)
     add_unless_packager("[ ]-f(no-)?stack-clash-protection" COMPILE -fstack-clash-protection)
     # Each is accepted only on its own processor family: x86 and aarch64.
     add_unless_packager("[ ]-f(no-)?cf-protection" COMPILE -fcf-protection=full)
@@ -176,6 +182,7 @@ if(TEST_HARDENING AND NOT link_statically AND CMAKE_CXX_COMPILER_ID MATCHES "GNU
 endif()
 
 set(chosen ${hardening_compile_options} ${fortify_options} ${hardening_link_options})
+list(REMOVE_DUPLICATES chosen)
 if(position_independent)
   list(APPEND chosen PIE)
 endif()

@@ -20,12 +20,21 @@ if(NOT EXISTS "${MAP}")
 endif()
 get_filename_component(build_dir "${BUILD_DIR}" ABSOLUTE)
 
-# "/path/libc.a(member.o)" opens a line for each archive member linked in,
-# "LOAD /path/file.o" names each object file the linker read.
-file(STRINGS "${MAP}" lines REGEX "^(/[^(]+\\.a\\([^)]+\\)|LOAD /.+\\.o)")
+# GNU ld's map: "/path/libc.a(member.o)" opens a line for each archive
+# member linked in, "LOAD /path/file.o" names each object file the linker
+# read.  wasm-ld's: each input section, in columns, names its file as
+# "/path/libc.a(member.o):(section)" or "/path/file.o:(section)".
+set(wasm_prefix "^[ ]+-[ ]+[0-9a-f]+[ ]+[0-9a-f]+[ ]+")
+file(STRINGS "${MAP}" lines
+  REGEX "^(/[^(]+\\.a\\([^)]+\\)|LOAD /.+\\.o)|${wasm_prefix}/[^ (]+\\.[ao](\\([^)]+\\))?:\\(")
 set(archives "")
 set(objects "")
 foreach(line IN LISTS lines)
+  if(line MATCHES "${wasm_prefix}(/[^ (]+\\.o):\\(")
+    set(line "LOAD ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "${wasm_prefix}(/[^ (]+\\.a\\([^)]+\\)):\\(")
+    set(line "${CMAKE_MATCH_1}")
+  endif()
   if(line MATCHES "^(/[^(]+\\.a)\\(([^)]+)\\)")
     get_filename_component(path "${CMAKE_MATCH_1}" ABSOLUTE)
     string(MAKE_C_IDENTIFIER "${path}" key)

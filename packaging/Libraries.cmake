@@ -7,7 +7,8 @@
 set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
 
 # The libraries.  Each: an id; the archives and the start files that belong
-# to it; its components, each named when the program holds a part of it;
+# to it (and where another library has files of the same names, the folders
+# they are in); its components, each named when the program holds a part of it;
 # where it comes from, after their names ("from GCC"), or its one name; its
 # copyright holders; its licence as SPDX and as Debian's copyright format
 # write it; the texts of that licence in packaging/licenses, and the same
@@ -20,7 +21,49 @@ set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
 # A component: its name, the archives and start files that are its, and
 # for one built into another's archive the members that are its there
 # (Debian builds libc++abi into libc++.a); and its own licence texts.
-set(library_ids glibc gcc llvm)
+set(library_ids wasi mingw glibc gcc llvm)
+
+# WebAssembly's C library: wasi-libc, with musl's, cloudlibc's and
+# dlmalloc's code, as its LICENSE says.
+set(library_wasi_paths "^/usr/lib/wasm32-wasi/")
+set(library_wasi_archives "^lib(c|c-printscan-[a-z-]+|m|wasi-emulated-[a-z-]+|dl|pthread|rt|util|resolv|crypt|xnet)\\.a$")
+set(library_wasi_objects "^crt1(-command|-reactor)?\\.o$")
+set(library_wasi_components "")
+set(library_wasi_name "wasi-libc, WebAssembly's C library")
+set(library_wasi_copyright "Dan Gohman, the wasi-libc contributors, Rich Felker and the other authors of musl, Nuxi and the contributors of cloudlibc")
+set(library_wasi_spdx "Apache-2.0 WITH LLVM-exception OR Apache-2.0 OR MIT")
+set(library_wasi_dep5 "Apache-2.0 with LLVM-exception exception or Apache-2.0 or Expat")
+set(library_wasi_texts COPYING.wasi-libc COPYING.Apache-2.0 COPYING.LLVM-exception COPYING.wasi-libc-MIT)
+set(library_wasi_debian_texts /usr/share/common-licenses/Apache-2.0 /usr/share/doc/test/copyright)
+set(library_wasi_notices COPYING.musl COPYING.cloudlibc)
+set(library_wasi_notices_words
+  "the licences of the code it holds from musl (MIT) and cloudlibc (BSD-2-Clause); dlmalloc's is CC0-1.0, which asks for none")
+set(library_wasi_upstream "^wasi-libc$")
+set(library_wasi_source_goes OFF)
+set(library_wasi_no_source "Its source need not go with the program: none of its licences asks
+  for it.")
+
+# The MinGW-w64 runtime, that a Windows program is linked with, and the
+# import libraries of the Windows DLLs it calls (msvcrt.dll, kernel32.dll,
+# ...), which are Windows' own.  Its COPYING.MinGW-w64-runtime.txt is the
+# notice that its ZPL-2.1 clause 2, and the licences of its parts, ask a
+# binary's documentation to reproduce.
+set(library_mingw_paths "^/usr/(x86_64|i686)-w64-mingw32/lib/")
+set(library_mingw_archives "^lib[a-z0-9_]+\\.a$")
+set(library_mingw_objects "^[a-z0-9_]*crt[a-z0-9_]*\\.o$")
+set(library_mingw_components "")
+set(library_mingw_name "The MinGW-w64 runtime")
+set(library_mingw_copyright "the mingw-w64 project")
+set(library_mingw_spdx "ZPL-2.1")
+set(library_mingw_dep5 "ZPL-2.1")
+set(library_mingw_texts COPYING.MinGW-w64-runtime)
+set(library_mingw_debian_texts /usr/share/doc/test/copyright)
+set(library_mingw_grant_file COPYING.MinGW-w64-runtime)
+set(library_mingw_upstream "^mingw-w64$")
+set(library_mingw_source_goes OFF)
+set(library_mingw_no_source "Its source need not go with the program: ZPL-2.1 asks only that a
+  binary's documentation reproduce its notice, which COPYING.MinGW-w64-runtime
+  does, with those of its parts under other licences.")
 
 set(library_glibc_archives
   "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9][0-9.]*)?\\.a$")
@@ -94,9 +137,9 @@ set(library_gcc_no_source "Its source need not go with the program.  The GCC Run
 set(library_gcc_parts_no_source "The exceptions of its parts under other licences ask for no source
   either.")
 
-set(library_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
+set(library_llvm_archives "^lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$|^libclang_rt\\.builtins(-[a-z0-9_]+)?\\.a$")
 set(library_llvm_objects "^$")
-set(library_llvm_components libcxx libcxxabi libunwind)
+set(library_llvm_components libcxx libcxxabi libunwind compilerrt)
 set(component_libcxx_name "libc++")
 set(component_libcxx_archives "^libc\\+\\+\\.a$")
 set(component_libcxx_texts COPYING.libcxx)
@@ -109,6 +152,9 @@ set(component_libcxxabi_texts COPYING.libcxxabi)
 set(component_libunwind_name "libunwind")
 set(component_libunwind_archives "^libunwind\\.a$")
 set(component_libunwind_texts COPYING.libunwind)
+set(component_compilerrt_name "compiler-rt's builtins")
+set(component_compilerrt_archives "^libclang_rt\\.builtins(-[a-z0-9_]+)?\\.a$")
+set(component_compilerrt_texts COPYING.compiler-rt)
 set(library_llvm_from "LLVM")
 set(library_llvm_copyright "the LLVM Project's contributors")
 set(library_llvm_spdx "Apache-2.0 WITH LLVM-exception")
@@ -140,7 +186,21 @@ set(library_llvm_no_source "Its source need not go with the program: the Apache 
 # members (regular expressions, any of which matches), what they are, and
 # their licence and texts as above.  A part under a licence beside its
 # library's, rather than instead, says so ("as well").
-set(part_ids bsd demangler softfp ryu)
+set(part_ids gdtoa bsd demangler softfp ryu)
+# The MinGW-w64 runtime's conversions between text and floating point:
+# gdtoa, and mingw_pformat, which holds code of its.
+set(part_gdtoa_library mingw)
+set(part_gdtoa_archives "^libmingwex\\.a$")
+set(part_gdtoa_members
+  "^lib(32|64)_libmingwex_a-(arithchk|dmisc|dtoa|g__fmt|g_dfmt|g_ffmt|g_xfmt|gdtoa|gethex|gmisc|hd_init|hexnan|misc|qnan|smisc|strtodg|strtodnrp|strtof|strtopx|sum|ulp|mingw_pformat)\\.o$")
+set(part_gdtoa_name "its conversions between text and floating point, gdtoa, from David M. Gay and Lucent Technologies")
+set(part_gdtoa_copyright "1997-2004 Lucent Technologies and David M. Gay")
+set(part_gdtoa_spdx "LicenseRef-gdtoa")
+set(part_gdtoa_dep5 "gdtoa")
+set(part_gdtoa_texts COPYING.MinGW-w64-runtime)
+set(part_gdtoa_debian_texts /usr/share/doc/test/copyright)
+set(part_gdtoa_grant_file COPYING.MinGW-w64-runtime)
+
 # 4.4BSD's stdio buffer allocation, libio/filedoalloc.c and
 # wfiledoalloc.c, the only members of glibc 2.36's libc.a that carry
 # another licence than the LGPL's among those a C++ program links.

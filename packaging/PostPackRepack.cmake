@@ -19,7 +19,11 @@
 #   root, dated SOURCE_DATE_EPOCH, directories and the program 0755 and other
 #   files 0644, and compressed with no name or time.  A static program's
 #   tarballs get the notice of the libraries it holds beside their LICENSE
-#   (StaticLibraries.cmake).
+#   (StaticLibraries.cmake);
+# - a ZIP (a Windows program's) is packed again the same way, with zip: its
+#   files in the order of their names, dated SOURCE_DATE_EPOCH (in UTC, as
+#   a ZIP's times are local), 0755 and 0644, with no extra fields, and the
+#   notices.
 # An RPM needs nothing more.  Checked by the CI cells packages, cross,
 # reproducible and distcheck.
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
@@ -41,10 +45,35 @@ endif()
 if(CPACK_GENERATOR STREQUAL "DEB")
   find_tool(CPACK_OWN_AR ar "it writes the Debian package's members again")
 endif()
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  find_tool(CPACK_OWN_ZIP zip "it packs the ZIP again, reproducibly")
+  find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
+endif()
+
+# zip_again(WORK ZIP): packs the files of WORK, sorted by name, into ZIP
+# with zip -X: no extra fields, whose times (the change time among them)
+# would differ from one build to the next; each entry is dated
+# SOURCE_DATE_EPOCH in a ZIP's local time, which the packing takes as UTC.
+function(zip_again work zip)
+  file(GLOB_RECURSE files RELATIVE "${work}" "${work}/*")
+  list(SORT files)
+  string(REPLACE ";" "\n" listing "${files}")
+  file(WRITE "${work}.files" "${listing}\n")
+  file(GLOB_RECURSE all LIST_DIRECTORIES true "${work}/*")
+  run_step("${CPACK_OWN_TOUCH}" -h -d "@$ENV{SOURCE_DATE_EPOCH}" ${all})
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${CPACK_OWN_ZIP}" -X -D -9 -q "${zip}.repacked" -@
+    WORKING_DIRECTORY "${work}" INPUT_FILE "${work}.files" RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    file(REMOVE ${CPACK_PACKAGE_FILES})
+    message(FATAL_ERROR "cpack: zip -X -D -9: ${status}\n${error}")
+  endif()
+  file(REMOVE "${work}.files")
+  file(RENAME "${zip}.repacked" "${zip}")
+endfunction()
 
 # What a static program holds, once for all its tarballs.
 set(notices OFF)
-if(CPACK_GENERATOR STREQUAL "TGZ" AND CPACK_OWN_LINKED_STATICALLY AND NOT CPACK_OWN_SOURCE_PACKAGE)
+if(CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$" AND CPACK_OWN_LINKED_STATICALLY AND NOT CPACK_OWN_SOURCE_PACKAGE)
   set(notices ON)
   include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
   read_built_facts()
@@ -99,6 +128,16 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     endif()
     file(GLOB top RELATIVE "${work}" "${work}/*")
     tar_again("${work}" "${package}" ${top})
+  elseif(package MATCHES "\\.zip$")
+    run_step("${CMAKE_COMMAND}" -E chdir "${work}" "${CMAKE_COMMAND}" -E tar xf "${package}")
+    if(notices)
+      add_static_notices("${work}" ZIP)
+    endif()
+    # The modes the staging gave, whatever the umask of the unpacking.
+    file(GLOB_RECURSE unpacked LIST_DIRECTORIES true "${work}/*")
+    find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
+    run_step("${CPACK_OWN_CHMOD}" u=rwX,go=rX ${unpacked})
+    zip_again("${work}" "${package}")
   endif()
   file(REMOVE_RECURSE "${work}")
 endforeach()

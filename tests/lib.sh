@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Sourced first by each group in groups/, with run.sh's arguments:
-#   [--emulator=WORD]... GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [MORE...]
+#   [--emulator=WORD]... [--platform=NAME] GROUP PROGRAM FAILALLOC_PROGRAM
+#   PROBE_PROGRAM [MORE...]
 # It sets what every group may use:
 #   prog, failalloc, probe   the three programs, as arrays, the emulator first
 #   emulator                 the emulator's words, or none
+#   platform                 Linux, Windows or WASI
 #   more                     the arguments after the programs (the install group's)
-#   source_dir, expected     the source folder, the exact transcript
+#   source_dir, expected     the source folder, the exact transcript as
+#                            the program writes it on the platform
 #   tmp                      a scratch folder, removed at the end
 #   failed                   1 once a check failed (fail); the group ends
 #                            with "exit "$failed""
@@ -29,6 +32,16 @@ if ((${#emulator[@]})); then
     }
     emulator[0]=$found
 fi
+# The platform the programs are built for, as CMake names it.
+platform=Linux
+if [[ ${1-} == --platform=* ]]; then
+    platform=${1#--platform=}
+    shift
+fi
+case $platform in
+Linux | Windows | WASI) ;;
+*) echo "run.sh: unknown platform: $platform" >&2; exit 2 ;;
+esac
 # program_path PATH: a relative PATH from the root, made absolute once, since
 # some cases run the programs from another folder; a bare command name,
 # which is looked up in PATH, stays as it is.
@@ -46,6 +59,36 @@ program_path() {
 }
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
+# as_written FILE: the lines of FILE as the program writes lines on this
+# platform: with CRLF from a Windows program's text-mode standard output.
+as_written() {
+    if [ "$platform" = Windows ]; then sed 's/$/\r/' "$1"; else cat "$1"; fi
+}
+if [ "$platform" = Windows ]; then
+    as_written "$expected" >"$tmp/expected.out"
+    expected=$tmp/expected.out
+fi
+# A WASI program sees no folder of the machine but those its runner is
+# given: the scratch folder, where the test-only builds leave their marks.
+if [ "$platform" = WASI ]; then
+    export WASI_DIRS=$tmp
+fi
+# How the platform reports what fails, as tried here: the error a write past
+# the file size limit meets, and a write to a pipe with no reader; and what
+# ends a program whose write meets a signal at its default action there:
+# the signal (Linux), or nothing, the write failing instead.  Wine's C
+# runtime reports both errors as EINVAL, and Node.js ignores SIGPIPE and
+# SIGXFSZ for the WASI programs it runs; under Wine SIGXFSZ still kills.
+# shellcheck disable=SC2034 # the groups use them
+case $platform in
+Linux) fsize_error=EFBIG pipe_error=EPIPE sigpipe_kills=true sigxfsz_kills=true ;;
+Windows) fsize_error=EINVAL pipe_error=EINVAL sigpipe_kills=false sigxfsz_kills=true ;;
+WASI) fsize_error=EFBIG pipe_error=EPIPE sigpipe_kills=false sigxfsz_kills=false ;;
+esac
+# linux_only WHAT: the group is skipped on another platform, where WHAT.
+linux_only() {
+    [ "$platform" = Linux ] || skip "$platform: $1"
+}
 # shellcheck disable=SC2034 # each group ends with it
 failed=0
 : >"$tmp/empty"
@@ -75,7 +118,8 @@ check() {
         diff "$want_out" "$tmp/out" | head -n 20
     fi
     if [ -n "$want_err" ]; then
-        printf '%s\n' "$want_err" >"$tmp/want_err"
+        printf '%s\n' "$want_err" >"$tmp/want_err.lines"
+        as_written "$tmp/want_err.lines" >"$tmp/want_err"
     else
         : >"$tmp/want_err"
     fi
@@ -105,9 +149,10 @@ same_file() {
     fi
 }
 
-# reason ERRNO_NAME: the C library's own text for that error.
+# reason ERRNO_NAME: the C library's own text for that error (less the CR
+# a Windows program ends its lines with).
 reason() {
-    "${probe[@]}" strerror "$1"
+    "${probe[@]}" strerror "$1" | tr -d '\r'
 }
 
 # listed WORD...: the words as "1, 2, 3".

@@ -10,7 +10,7 @@
 //                            1 if it is closed: whether something in the
 //                            process, such as a preloaded library, opened a
 //                            file into a descriptor the caller had closed
-#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,8 +27,11 @@ int strerror_texts(int count, char** names)
         int number;
     };
     static const Error errors[] = {
-        {"EBADF", EBADF}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
-        {"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EPIPE", EPIPE},
+        {"EBADF", EBADF}, {"EFBIG", EFBIG}, {"EINVAL", EINVAL}, {"EIO", EIO},
+        {"ENOSPC", ENOSPC}, {"EPIPE", EPIPE},
+#if defined(EDQUOT)
+        {"EDQUOT", EDQUOT},
+#endif
     };
     for (int i = 0; i < count; ++i) {
         const Error* found = nullptr;
@@ -54,7 +57,8 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::strcmp(argv[1], "strerror") == 0) {
         status = strerror_texts(argc - 2, argv + 2);
     } else if (argc == 3 && std::strcmp(argv[1], "fd-open") == 0) {
-        return fcntl(std::atoi(argv[2]), F_GETFD) == -1 ? 1 : 0;
+        struct stat file {};
+        return fstat(std::atoi(argv[2]), &file) == -1 ? 1 : 0;
     } else if (argc == 2 && std::strcmp(argv[1], "string-capacity") == 0) {
         std::printf("%zu\n", std::string().capacity());
         status = 0;

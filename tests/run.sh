@@ -4,13 +4,15 @@
 # Black-box tests of the built program: the exact bytes of standard output and
 # standard error, and the exit status.
 #
-#   run.sh [--emulator=WORD]... GROUP PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM
-#          [CMAKE BUILD_DIR CONFIG]
+#   run.sh [--emulator=WORD]... [--platform=Linux|Windows|WASI] GROUP
+#          PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [CMAKE BUILD_DIR CONFIG]
 #
-# GROUP is one of the files in groups/, without its .sh: that folder is the
-# list of groups, and CTest registers each of them (CMakeLists.txt).  The
-# install group also takes the cmake command, the build folder and the
-# configuration to install from.  The three programs may be given by
+# The platform is the one the programs are built for (Linux when not given):
+# a Windows program writes its lines with CRLF, and each platform reports
+# failures in its own way.  GROUP is one of the files in groups/, without
+# its .sh: that folder is the list of groups, and CTest registers each of
+# them (CMakeLists.txt).  The install group also takes the cmake command,
+# the build folder and the configuration to install from.  The three programs may be given by
 # relative paths, as from the source folder (bash tests/run.sh transcript
 # build/Test ...).  Each group is a script that reads these arguments
 # through lib.sh, which holds what the groups share.
@@ -18,7 +20,7 @@
 set -u
 group=
 for arg; do
-    if [[ $arg != --emulator=* ]]; then
+    if [[ $arg != --emulator=* && $arg != --platform=* ]]; then
         group=$arg
         break
     fi

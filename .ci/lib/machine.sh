@@ -100,3 +100,25 @@ as_a_user_answers() {
     wait "$pid" || status=$?
     return "$status"
 }
+# in_root_with ROOT DIR COMMAND...: COMMAND in the Debian root ROOT, as
+# in_root, with this machine's folder DIR seen at its own path there.
+in_root_with() {
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    unshare -m --propagation private bash -c 'set -e; r=$1 d=$2; shift 2
+        mount -t proc proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
+        mkdir -p "$r$d"; mount --bind "$d" "$r$d"
+        exec chroot "$r" "$@"' - "$@"
+}
+# debian_root ROOT PACKAGES [ARCHITECTURES]: a minimal root of this
+# machine's own suite, from its own mirror, with the packages PACKAGES
+# (comma-separated), for the architectures given (comma-separated, this
+# machine's by default).
+debian_root() {
+    local codename entry
+    codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+    entry=$(mirror_entry "$codename" "$(dirname "$1")")
+    [ -n "$entry" ] || { echo "no Debian entry for $codename here"; exit 1; }
+    rm -rf "$1"
+    mmdebstrap --quiet --variant=minbase --mode=root ${3:+"--architectures=$3"} --include="$2" \
+        "$codename" "$1" "$entry"
+}

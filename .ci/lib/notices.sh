@@ -8,38 +8,70 @@
 # Debian copyright file and the RPM's licence checked against that.
 # Sourced by lib.sh.
 
-# held MAP: what the program linked with the map MAP holds, one a line:
-#   library ID             glibc, gcc or llvm
-#   component NAME         libstdc++, libsupc++, libgcc, libc++, libc++abi,
-#                          libunwind
-#   part ID MEMBER...      bsd, demangler, softfp or ryu, its members sorted
+# held MAP: what the program linked with the map MAP (GNU ld's or
+# wasm-ld's) holds, one a line:
+#   library ID             glibc, gcc, llvm, mingw or wasi
+#   component NAME         libstdc++, libsupc++, libgcc, libssp, libc++,
+#                          libc++abi, libunwind, compiler-rt
+#   part ID MEMBER...      bsd, demangler, softfp, ryu or gdtoa, its members
+#                          sorted
 held() {
     awk '
         function add(kind, name) { if (!((kind, name) in seen)) { seen[kind, name] = 1; print kind, name } }
-        /^\/[^( ]+\.a\([^)]+\)/ {
-            path = $1; sub(/\(.*/, "", path); member = $1; sub(/^[^(]*\(/, "", member); sub(/\).*/, "", member)
+        # normal(PATH): PATH without its "." and ".." parts.
+        function normal(path,   n, i, k, part, out) {
+            n = split(path, part, "/"); k = 0
+            for (i = 2; i <= n; i++) {
+                if (part[i] == "..") { if (k > 0) k--; continue }
+                if (part[i] == "." || part[i] == "") continue
+                out[++k] = part[i]
+            }
+            path = ""
+            for (i = 1; i <= k; i++) path = path "/" out[i]
+            return path
+        }
+        function input(path, member,   archive, part) {
+            path = normal(path)
             archive = path; sub(/.*\//, "", archive)
-            if (archive ~ /^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9.]+)?\.a$/) add("library", "glibc")
+            if (path ~ /^\/usr\/lib\/wasm32-wasi\// && archive ~ /^lib(c|c-printscan-[a-z-]+|m)\.a$/) add("library", "wasi")
+            else if (path ~ /^\/usr\/(x86_64|i686)-w64-mingw32\/lib\//) add("library", "mingw")
+            else if (archive ~ /^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9.]+)?\.a$/) add("library", "glibc")
             if (archive ~ /^lib(stdc\+\+|supc\+\+|gcc|gcc_eh|atomic|ssp|ssp_nonshared)\.a$/) add("library", "gcc")
-            if (archive ~ /^lib(c\+\+|c\+\+abi|unwind)\.a$/) add("library", "llvm")
+            if (archive ~ /^lib(c\+\+|c\+\+abi|unwind)\.a$|^libclang_rt\.builtins/) add("library", "llvm")
             if (archive == "libstdc++.a") add("component", "libstdc++")
             if (archive == "libsupc++.a") add("component", "libsupc++")
             if (archive ~ /^libgcc(_eh)?\.a$/) add("component", "libgcc")
+            if (archive ~ /^libssp(_nonshared)?\.a$/) add("component", "libssp")
             if (archive == "libc++.a") add("component", "libc++")
             if (archive == "libc++abi.a" || (archive == "libc++.a" && member ~ /^cxa_/)) add("component", "libc++abi")
             if (archive == "libunwind.a") add("component", "libunwind")
+            if (archive ~ /^libclang_rt\.builtins/) add("component", "compiler-rt")
             part = ""
-            if (archive == "libc.a" && member ~ /^w?filedoalloc\.o$/) part = "bsd"
+            if (archive == "libc.a" && path !~ /wasm32-wasi/ && member ~ /^w?filedoalloc\.o$/) part = "bsd"
             if (archive ~ /^lib(std|sup)c\+\+\.a$/ && member == "cp-demangle.o") part = "demangler"
             if (archive == "libgcc.a" && (member ~ /^(add|sub|mul|div|neg|eq|ne|ge|gt|le|lt|unord)(sf|df|tf|hf|xf)[23]\.o$/ ||
                 member ~ /^(extend|trunc)(sf|df|tf|hf|xf)(sf|df|tf|hf|xf)2\.o$/ ||
                 member ~ /^fix(uns)?(sf|df|tf|hf|xf)(si|di|ti)\.o$/ || member ~ /^float(un)?(si|di|ti)(sf|df|tf|hf|xf)\.o$/))
                 part = "softfp"
             if (archive == "libc++.a" && member ~ /^(d2fixed|d2s|f2s)\.cpp\.o$/) part = "ryu"
+            if (archive == "libmingwex.a" && member ~ /^lib(32|64)_libmingwex_a-(arithchk|dmisc|dtoa|g__fmt|g_dfmt|g_ffmt|g_xfmt|gdtoa|gethex|gmisc|hd_init|hexnan|misc|qnan|smisc|strtodg|strtodnrp|strtof|strtopx|sum|ulp|mingw_pformat)\.o$/)
+                part = "gdtoa"
             if (part != "" && !((part, member) in taken)) { taken[part, member] = 1; members[part] = members[part] " " member }
         }
-        /^LOAD \/.*\/crt(begin|end)[ST]?\.o$/ { add("component", "libgcc"); add("library", "gcc") }
-        /^LOAD \/.*\/[SgMr]?crt[1in]\.o$/ { add("library", "glibc") }
+        function object(path) {
+            path = normal(path)
+            if (path ~ /\/crt(begin|end)[ST]?\.o$/ && path !~ /-w64-mingw32\/lib\//) { add("component", "libgcc"); add("library", "gcc") }
+            else if (path ~ /^\/usr\/lib\/wasm32-wasi\/crt1/) add("library", "wasi")
+            else if (path ~ /^\/usr\/(x86_64|i686)-w64-mingw32\/lib\//) add("library", "mingw")
+            else if (path ~ /\/[SgMr]?crt[1in]\.o$/) add("library", "glibc")
+        }
+        # GNU ld: "/path.a(member)" at the start of a line, "LOAD /path.o";
+        # wasm-ld: "/path.a(member):(section)" and "/path.o:(section)" in
+        # the columns of each input section.
+        /^\/[^( ]+\.a\([^)]+\)/ { p = $1; sub(/\(.*/, "", p); mem = $1; sub(/^[^(]*\(/, "", mem); sub(/\).*/, "", mem); input(p, mem); next }
+        /^LOAD \/.*\.o$/ { object($2); next }
+        /^ +- +[0-9a-f]+ +[0-9a-f]+ +\/[^ (]+\.a\([^)]+\):\(/ { p = $4; sub(/\(.*/, "", p); mem = $4; sub(/^[^(]*\(/, "", mem); sub(/\).*/, "", mem); input(p, mem); next }
+        /^ +- +[0-9a-f]+ +[0-9a-f]+ +\/[^ (]+\.o:\(/ { p = $4; sub(/:\(.*/, "", p); object(p); next }
         END { for (p in members) { n = split(substr(members[p], 2), m, " "); s = ""
               # sorted, as sort would
               for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (m[j] < m[i]) { t = m[i]; m[i] = m[j]; m[j] = t }
@@ -50,13 +82,15 @@ declare -A held_spdx=(
     [glibc]="LGPL-2.1-or-later" [gcc]="GPL-3.0-or-later WITH GCC-exception-3.1"
     [llvm]="Apache-2.0 WITH LLVM-exception" [bsd]="BSD-3-Clause"
     [demangler]="GPL-2.0-or-later WITH GCC-exception-2.0"
-    [softfp]="LGPL-2.1-or-later WITH GCC-exception-2.0" [ryu]="BSL-1.0")
+    [softfp]="LGPL-2.1-or-later WITH GCC-exception-2.0" [ryu]="BSL-1.0"
+    [mingw]="ZPL-2.1" [gdtoa]="LicenseRef-gdtoa"
+    [wasi]="Apache-2.0 WITH LLVM-exception OR Apache-2.0 OR MIT")
 declare -A held_dep5=(
     [glibc]="LGPL-2.1+" [gcc]="GPL-3+ with GCC-exception-3.1 exception"
     [llvm]="Apache-2.0 with LLVM-exception exception" [bsd]="BSD-3-clause"
     [demangler]="GPL-2+ with GCC-exception-2.0 exception" [softfp]="LGPL-2.1+ with soft-fp exception"
     [ryu]="BSL-1.0")
-declare -A held_library_of=([bsd]=glibc [demangler]=gcc [softfp]=gcc [ryu]=llvm)
+declare -A held_library_of=([bsd]=glibc [demangler]=gcc [softfp]=gcc [ryu]=llvm [gdtoa]=mingw)
 # held_heading ID HELD: the notice's heading of library ID, given what
 # held said: its one name, or its components' names in their order and
 # where they come from.
@@ -64,17 +98,23 @@ held_heading() {
     local found=() component from list
     case $1 in
     glibc) echo "The GNU C Library"; return ;;
-    gcc) from=GCC; set -- libstdc++ libsupc++ libgcc "$2" ;;
-    llvm) from=LLVM; set -- libc++ libc++abi libunwind "$2" ;;
+    mingw) echo "The MinGW-w64 runtime"; return ;;
+    wasi) echo "wasi-libc, WebAssembly's C library"; return ;;
+    gcc) from=GCC; set -- "$2" libstdc++ libsupc++ libgcc libssp ;;
+    llvm) from=LLVM; set -- "$2" libc++ libc++abi libunwind compiler-rt ;;
     esac
-    for component in "$1" "$2" "$3"; do
-        if grep -Fx "component $component" >/dev/null <<<"$4"; then found+=("$component"); fi
+    local held=$1
+    shift
+    for component; do
+        if grep -Fx "component $component" >/dev/null <<<"$held"; then
+            if [ "$component" = compiler-rt ]; then found+=("compiler-rt's builtins"); else found+=("$component"); fi
+        fi
     done
-    case ${#found[@]} in
-    1) list=${found[0]} ;;
-    2) list="${found[0]} and ${found[1]}" ;;
-    *) list="${found[0]}, ${found[1]} and ${found[2]}" ;;
-    esac
+    list=${found[0]}
+    if ((${#found[@]} > 1)); then
+        list=$(printf '%s, ' "${found[@]:0:${#found[@]}-1}")
+        list="${list%, } and ${found[-1]}"
+    fi
     echo "$list, from $from"
 }
 # expected_license HELD: the SPDX expression of the program's licences, its
@@ -115,6 +155,10 @@ notice_says() {
             grep -F "Their code from before LLVM's relicensing is also under the" >/dev/null <<<"$section" ||
                 { echo "$notice: $heading: its legacy licences not named"; exit 1; }
             ;;
+        wasi)
+            grep -E '^  Beside it: the licences of the code it holds from musl .*\(COPYING\.musl, COPYING\.cloudlibc\)\.$' \
+                >/dev/null <<<"$section" || { echo "$notice: $heading: musl's and cloudlibc's licences not named"; exit 1; }
+            ;;
         esac
         # Its parts, and no other.
         want=$(while read -r k part m; do
@@ -127,7 +171,7 @@ notice_says() {
     # No heading of a library not held.
     while IFS= read -r heading; do
         [ -n "${headings[$heading]-}" ] || { echo "$notice: names \"$heading\", which the program does not hold"; exit 1; }
-    done < <(awk 'NR > 5 && /^[^ ]/ && /^(The GNU C Library|.*, from (GCC|LLVM))$/' "$notice")
+    done < <(awk 'NR > 5 && /^[^ ]/ && /^(The GNU C Library|The MinGW-w64 runtime|wasi-libc, .*|.*, from (GCC|LLVM))$/' "$notice")
 }
 # copyright_says COPYRIGHT HELD: the Debian copyright file's paragraph for
 # the program lists each library held and, under it, each of its parts;
@@ -156,6 +200,27 @@ copyright_says() {
     if grep -qx 'library glibc' <<<"$held"; then
         grep -F ' copying permission notices for various files in the' "$copyright" >/dev/null ||
             { echo "$copyright: glibc's LICENSES is not in it"; exit 1; }
+    fi
+}
+# compiled_by CXX: what a notice says compiled a program that the compiler
+# CXX compiled, as the compiler and dpkg say: "GCC 12.2.0, of the package
+# g++-12 12.2.0-14+deb12u1".
+compiled_by() {
+    local said version package kind
+    said=$("$1" --version | head -n 1)
+    if [[ $said =~ clang\ version\ ([0-9.]+) ]]; then
+        kind=Clang version=${BASH_REMATCH[1]}
+    else
+        kind=GCC
+        version=$("$1" -dM -E -x c++ - </dev/null |
+            awk '/ __GNUC__ / { a = $3 } / __GNUC_MINOR__ / { b = $3 } / __GNUC_PATCHLEVEL__ / { c = $3 } END { print a "." b "." c }')
+    fi
+    package=$(dpkg-query -S "$(realpath "$(command -v "$1")")" | sed 's/: .*//; s/:.*//')
+    package="$package $(dpkg-query -W -f '${Version}' "$package")"
+    if [ "$kind" = Clang ]; then
+        echo "Clang $version, of the package $package, a compiler not based on GCC"
+    else
+        echo "GCC $version, of the package $package"
     fi
 }
 # named_texts NOTICE: the files beside it that NOTICE names, one a line.

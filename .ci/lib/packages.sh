@@ -28,6 +28,24 @@ package_names() {
     debug_tarball=$1/test-$version-$4-debug.tar.gz
     top=test-$version-$4
 }
+# release_names ARCH: the artefacts a release of the target ARCH of
+# packaging/targets holds, one a line: a Linux target's six packages, a
+# Windows target's ZIP and debug ZIP, a WASI target's tarball, and its
+# .buildinfo.
+release_names() {
+    local arch compiler multiarch rpm_arch
+    read -r arch compiler multiarch rpm_arch _ < <(awk -v a="$1" '$1 == a' packaging/targets)
+    [ -n "$arch" ] || { echo "release_names: no target $1 in packaging/targets" >&2; exit 1; }
+    case $compiler in
+    *-w64-mingw32) printf '%s\n' "test-$version-$multiarch.zip" "test-$version-$multiarch-debug.zip" ;;
+    *-wasi) echo "test-$version-$multiarch.tar.gz" ;;
+    *)
+        package_names "" "$arch" "$rpm_arch" "$multiarch"
+        printf '%s\n' "${deb#/}" "${ddeb#/}" "${rpm#/}" "${debuginfo#/}" "${tarball#/}" "${debug_tarball#/}"
+        ;;
+    esac
+    echo "test_${version}_$arch.buildinfo"
+}
 # built_using CXX: the Built-Using field of a static program that CXX links,
 # found as the compiler finds the C and C++ libraries, independently of how
 # the build does: the Debian source package and version of each, and for a
@@ -258,7 +276,7 @@ refused() {
 modes() {
     local odd
     odd=$(awk '{ print $1, $NF }' |
-        grep -vE '^(drwxr-xr-x .*|-rwxr-xr-x .*/bin/Test|-rw-r--r-- .*[^/])$' || true)
+        grep -vE '^(drwxr-xr-x .*|-rwxr-xr-x .*/bin/Test(\.exe|\.wasm)?|-rw-r--r-- .*[^/])$' || true)
     [ -z "$odd" ] || { echo "$1: entries with other modes:"; echo "$odd"; exit 1; }
 }
 package_modes() {
@@ -307,6 +325,12 @@ licence_of() {
     *"Regents of the University of California. All rights reserved. Redistribution and use in source and binary forms"*)
         echo BSD-3-Clause ;;
     *"Boost Software License - Version 1.0"*) echo BSL-1.0 ;;
+    *"MinGW-w64 runtime licensing"*"Zope Public License"* | *"MinGW-w64 runtime licensing"*)
+        echo ZPL-2.1 LicenseRef-gdtoa ;;
+    *"wasi-libc as a whole is multi-licensed"*) echo wasi-libc-LICENSE ;;
+    *"musl as a whole is licensed under the following standard MIT license"*) echo musl-MIT ;;
+    *"Nuxi"*"Redistribution and use in source and binary forms"*) echo BSD-2-Clause ;;
+    *"Permission is hereby granted, free of charge, to any person obtaining a copy of this software"*) echo MIT ;;
     esac
 }
 # in_copyright COPYRIGHT LICENCE: whether the Debian copyright file holds
@@ -339,12 +363,14 @@ notice_texts_right() {
     local notice_file=$1 root=$2 line spdx texts text term file want got files=() beside
     beside=$(dirname "$notice_file")
     while IFS= read -r line; do
-        if [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ WITH\ [A-Za-z0-9.+-]+)?)\ \((.+)\)$ ]]; then
-            spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[4]}
-            want=${spdx/-or-later/}
-            want=${want/ WITH / }
+        if [[ $line =~ ^\ *(Licence:\ )?([A-Za-z0-9.+-]+(\ (WITH|OR|AND)\ [A-Za-z0-9.+-]+)*)\ \((.+)\)$ ]]; then
+            spdx=${BASH_REMATCH[2]} texts=${BASH_REMATCH[5]}
+            # Each licence and exception of the expression.
+            want=$(tr ' ' '\n' <<<"$spdx" | grep -vxE 'WITH|OR|AND' | sed 's/-or-later$//' | tr '\n' ' ')
         elif [[ $line =~ ^\ *Beside\ it:\ its\ LICENSES\ file,.*\ \((.+)\)\.$ ]]; then
             spdx="glibc's LICENSES" texts=${BASH_REMATCH[1]} want=glibc-LICENSES
+        elif [[ $line =~ ^\ *Beside\ it:\ the\ licences\ of\ the\ code\ it\ holds\ from\ musl.*\ \((.+)\)\.$ ]]; then
+            spdx="wasi-libc's parts" texts=${BASH_REMATCH[1]} want="musl-MIT BSD-2-Clause"
         elif [[ $line =~ ^\ *at\ one\'s\ choice,\ as\ their\ LICENSE\.TXT\ says\ \((.+)\)\.$ ]]; then
             spdx="LLVM's legacy licences" texts=${BASH_REMATCH[1]} want=LLVM-LICENSE.TXT
         else
@@ -370,8 +396,12 @@ notice_texts_right() {
                 got+=" $(licence_of "$text")"
             fi
         done
-        equal "the texts $notice_file names for $spdx" "$(tr ' ' '\n' <<<"$got" | sed '/^$/d' | sort -u | tr '\n' ' ')" \
-            "$(tr ' ' '\n' <<<"$want" | sort -u | tr '\n' ' ')"
+        # Each term of the licence has its text among them (a text may hold
+        # more than one, as MinGW-w64's notices do).
+        for term in $want; do
+            [[ " $got " == *" $term "* ]] ||
+                { echo "the texts $notice_file names for $spdx ($texts) are:$got; none is $term's"; exit 1; }
+        done
     done <"$notice_file"
 }
 # copyright_paths_there DEB: every path that a Files: paragraph of the

@@ -84,9 +84,18 @@ set(configuration "")
 if(CONFIG)
   set(configuration -C "${CONFIG}")
 endif()
+# The target's own kinds of package (DEB, RPM and TGZ for Linux, ZIP for
+# Windows, TGZ for WASI), and its name in packaging/targets, from what the
+# build folder's configure wrote for cpack.
+include("${BUILD_DIR}/CPackConfig.cmake")
+set(runs "")
+foreach(generator IN LISTS CPACK_OWN_GENERATORS)
+  list(APPEND runs "-G|${generator}")
+endforeach()
 set(artefacts "")
 set(rpms "")
-foreach(run "-G;DEB" "-G;RPM" "-G;TGZ" "--config;CPackSourceConfig.cmake")
+foreach(run IN LISTS runs ITEMS "--config|CPackSourceConfig.cmake")
+  string(REPLACE "|" ";" run "${run}")
   execute_process(COMMAND "${CPACK}" ${run} ${configuration}
     WORKING_DIRECTORY "${BUILD_DIR}" RESULT_VARIABLE status OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -108,18 +117,18 @@ foreach(run "-G;DEB" "-G;RPM" "-G;TGZ" "--config;CPackSourceConfig.cmake")
 endforeach()
 
 # What it was built with, for a rebuild, on a Debian machine: the .buildinfo
-# lists what was built, not the library sources the release carries.
-set(deb "")
+# lists what was built, not the library sources the release carries.  It
+# is named by the target's Debian architecture, or for a target with none
+# (Windows, WASI), by its name in packaging/targets.
+set(arch "${CPACK_OWN_TARGET}")
 foreach(file IN LISTS artefacts)
   if(file MATCHES "/test_[^/_]+_([^/_]+)\\.deb$")
-    set(deb "${file}")
     set(arch "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 find_program(dpkg_query_program dpkg-query)
-if(deb AND dpkg_query_program)
-  get_filename_component(deb_name "${deb}" NAME)
-  string(REGEX REPLACE "\\.deb$" ".buildinfo" buildinfo "${deb_name}")
+if(arch AND dpkg_query_program)
+  set(buildinfo "test_${CPACK_PACKAGE_VERSION}_${arch}.buildinfo")
   execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/buildinfo" "${BUILD_DIR}" "${arch}" ${artefacts}
     OUTPUT_FILE "${BUILD_DIR}/${buildinfo}" RESULT_VARIABLE status ERROR_VARIABLE error)
   list(APPEND release_doomed "${BUILD_DIR}/${buildinfo}")
@@ -129,7 +138,7 @@ if(deb AND dpkg_query_program)
   message(STATUS "Made: ${BUILD_DIR}/${buildinfo}")
   list(APPEND artefacts "${BUILD_DIR}/${buildinfo}")
 else()
-  message(STATUS "No .buildinfo: no Debian package, or no dpkg-query, here")
+  message(STATUS "No .buildinfo: no Debian package, no target of packaging/targets, or no dpkg-query, here")
 endif()
 list(APPEND artefacts ${library_sources})
 

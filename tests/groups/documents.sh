@@ -18,6 +18,7 @@
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
+linux_only "the manual page and the README's \"When something fails\" say what the Linux program does; the README's section for this platform says what differs"
 page=$source_dir/Test.1
 readme=$source_dir/README.md
 # A quoted diagnostic, as Markdown code: `Test: ...`.

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # The install rule puts the program and its manual page where a user, and
-# man, look for them.  It takes, after the programs, the cmake command, the
+# man, look for them (a Windows program without a manual page).  It takes, after the programs, the cmake command, the
 # build folder and the configuration to install from.
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
@@ -29,8 +29,15 @@ if [ "$status" != 0 ]; then
     cat "$tmp/log"
     exit "$failed"
 fi
+# As the build names it: Test, Test.exe, Test.wasm.
+name=${prog[${#prog[@]} - 1]##*/}
 # shellcheck disable=SC2016 # expect itself expands the snippet
-expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/Test"'
+expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/$name"'
+# A Windows program's install has no manual page.
+if [ "$platform" = Windows ]; then
+    if [ -e "$prefix/share/man" ]; then fail "installed-manual: a Windows install has a manual page"; fi
+    exit "$failed"
+fi
 # Minimal images may hold a stand-in man that formats nothing.
 if ! man -l "$source_dir/Test.1" >/dev/null 2>&1; then
     echo "note: no working man here; the manual page's place is not checked"

@@ -28,6 +28,7 @@ fi
 "${prog[@]}" >"$tmp/real"
 groff -man -Tutf8 -P-cbou "$page" |
     awk '/^OUTPUT$/ { s = 1; next } s && /^[^ ]/ { exit } s' |
-    sed -n 's/^       //p' >"$tmp/quoted"
+    sed -n 's/^       //p' >"$tmp/section"
+as_written "$tmp/section" >"$tmp/quoted"
 same_file manual-output "$tmp/real" "$tmp/quoted"
 exit "$failed"

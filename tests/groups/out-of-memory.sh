@@ -13,7 +13,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 last=0 limit=100 got=() want=()
-capacity=$("${probe[@]}" string-capacity) || {
+capacity=$("${probe[@]}" string-capacity | tr -d '\r') || {
     fail "allocations: the probe could not tell the string capacity"
     exit "$failed"
 }

@@ -6,7 +6,8 @@
 # the first N bytes of the transcript: the lines before the failing write
 # whole, the failing one cut where the limit fell, nothing after it.  With
 # SIGXFSZ ignored the refusal is reported; at its default the program is
-# killed, as any program is.  Standard error goes to a pipe, which the limit
+# killed, as any program is, where the platform lets the signal reach it
+# (not under Node.js, which ignores it).  Standard error goes to a pipe, which the limit
 # does not reach.
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
@@ -15,9 +16,10 @@ need_tool prlimit "prlimit (util-linux)"
 default=()
 size=$(wc -c <"$expected")
 while read -r name limit signal <&5; do
-    if [ "$signal" = ignored ]; then
+    if [ "$signal" = ignored ] || ! $sigxfsz_kills; then
         default=()
-        want_status=1 want_err="Test: write error: $(reason EFBIG)"
+        [ "$signal" = ignored ] || at_default XFSZ 25 || continue
+        want_status=1 want_err="Test: write error: $(reason "$fsize_error")"
         if ((limit >= size)); then
             want_status=0 want_err=
         fi

@@ -7,6 +7,7 @@
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
+linux_only "strace would see the system calls of the runtime that runs the program, not the program's"
 trace=(-qq -e signal=none -e 'trace=write,writev,pwrite64,pwritev,pwritev2' -s 256 -o "$tmp/trace")
 need_strace trace
 # The lines hold no character that strace would escape.

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # A failed write is reported once and ends with status 1: a full device, a
 # closed standard output, a broken pipe with SIGPIPE ignored; with SIGPIPE
-# at its default the program dies of it, as filters do.
+# at its default the program dies of it, as filters do, where the platform
+# has it (Linux); elsewhere the write fails as with SIGPIPE ignored.
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -18,10 +19,15 @@ broken_pipe
         expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
             'env -u LD_PRELOAD "${prog[@]}" >&-'
     fi
-    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason EPIPE)" \
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
         '(trap "" PIPE; exec "${prog[@]}") >&4'
     if at_default PIPE 13; then
-        expect broken-pipe 141 "$tmp/empty" '' '"${default[@]}" "${prog[@]}" >&4'
+        if $sigpipe_kills; then
+            expect broken-pipe 141 "$tmp/empty" '' '"${default[@]}" "${prog[@]}" >&4'
+        else
+            expect broken-pipe 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
+                '"${default[@]}" "${prog[@]}" >&4'
+        fi
     fi
 }
 exec 4>&-

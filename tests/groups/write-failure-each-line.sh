@@ -7,6 +7,7 @@
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
+linux_only "strace would see the system calls of the runtime that runs the program, not the program's"
 need_strace inject
 while read -r n error <&5; do
     head -n $((n - 1)) "$expected" >"$tmp/prefix"
