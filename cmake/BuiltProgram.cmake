@@ -21,7 +21,10 @@
 #                        version, or empty
 include("${CMAKE_CURRENT_LIST_DIR}/../packaging/LinkInputOwner.cmake")
 function(built_program_facts target)
-  link_input_owner("${CMAKE_CXX_COMPILER}" owner)
+  # The compiler itself, not the package of a link to it (clang++ is
+  # clang's, a link to clang-14's).
+  get_filename_component(compiler "${CMAKE_CXX_COMPILER}" REALPATH)
+  link_input_owner("${compiler}" owner)
   string(REPLACE "\t" ";" owner "${owner}")
   list(GET owner 1 package)
   list(GET owner 2 package_version)

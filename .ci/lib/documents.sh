@@ -42,16 +42,32 @@ hides_a_failure() {
 # time, each through eval under errexit, so that any of them that fails, a
 # list or an if included, stops it with that command's status.  A command
 # ends where bash finds it whole: no syntax error, no here-document left
-# open, no line continued with a backslash.
+# open, no line continued with a backslash.  A negated command ("! grep
+# ...") must give status 1, "did not match": any other status of the
+# command, 2 for one that could not run (a misspelt option, a missing
+# file), stops the block as a failure, which "!" alone would call success.
+# It must be one pipeline: "! a && b" would hide what a gave.
 block_runner() {
-    local line chunk="" said
+    local line chunk="" said inner
     echo 'set -e -o pipefail'
+    # shellcheck disable=SC2016 # the runner expands it
+    echo 'did_not_match() { local status=0; eval "$1" || status=$?; [ "$status" = 1 ] ||
+        { echo "the negated command gave status $status, not 1 (did not match): $1" >&2; exit 1; }; }'
     while IFS= read -r line || [ -n "$line" ]; do
         chunk+="$line"$'\n'
         [[ $line == *\\ ]] && continue
         said=$(bash -n -c "$chunk" 2>&1) || continue
         [ -z "$said" ] || continue
-        printf 'eval %q\n' "$chunk"
+        if [[ $chunk =~ ^[[:space:]]*![[:space:]]+(.*)$ ]]; then
+            inner=${BASH_REMATCH[1]}
+            if [[ $inner == *'&&'* || $inner == *'||'* || $inner == *';'* ]]; then
+                echo "$1: a negated list, whose status hides its commands': ${chunk%$'\n'}" >&2
+                return 1
+            fi
+            printf 'did_not_match %q\n' "$inner"
+        else
+            printf 'eval %q\n' "$chunk"
+        fi
         chunk=""
     done <"$1"
     if [ -n "${chunk//[[:space:]]/}" ]; then
