@@ -10,7 +10,6 @@
 # (buildinfo), and SHA256SUMS over all of them, signed with TEST_SIGNING_KEY
 # where that is set (Signatures.cmake).  When a step fails the release
 # stops and says why, and leaves no SHA256SUMS, signature or RPM behind.
-# Checked by the CI cells release, rebuild and docs-releasing.
 cmake_policy(VERSION 3.16...3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/Signatures.cmake")
 if(CMAKE_VERSION VERSION_LESS 3.19)

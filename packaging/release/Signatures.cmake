@@ -13,7 +13,7 @@
 #   alone.
 # GnuPG finds the key as it always does, GNUPGHOME included.  When a step
 # fails the release stops, says why, and leaves no SHA256SUMS, signature or
-# RPM behind.  Checked by the CI cells release, rebuild and docs-releasing.
+# RPM behind.
 cmake_policy(VERSION 3.16...3.25)
 
 # release_fail(MESSAGE...): the release stops; the files in the variable
