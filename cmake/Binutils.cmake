@@ -4,8 +4,7 @@
 # symbols out and strip the installed program.  LLVM 14's objcopy and strip,
 # which CMake picks for Clang, cannot read the static programs that GNU ld
 # links; binutils' own read every program, and replace them where they are
-# there.  Checked by the CI cells clang and libcxx-static (cpack strips
-# there) and hardening (-g changes nothing but the build-id).
+# there.
 foreach(tool IN ITEMS OBJCOPY STRIP)
   if(CMAKE_${tool} MATCHES "llvm-[a-z]+[-0-9.]*$")
     string(TOLOWER "${tool}" name)

@@ -5,7 +5,7 @@
 # to the current source folder, with the most compression and no name or
 # timestamp, as Debian expects, and the result's path in VAR.  Where gzip is
 # missing, VAR is SOURCE itself.  Used for the manual page and the Debian
-# changelog; the CI cells packages and cross check every gzip header.
+# changelog.
 find_program(GZIP_PROGRAM gzip)
 mark_as_advanced(GZIP_PROGRAM)
 function(compressed target source var)

@@ -6,8 +6,6 @@
 # Windows program debug/PROGRAM.debug); the install's component debug,
 # which only the debug packages take, carries that folder.  Sets debug_symbols_dir, that folder, or empty where objcopy
 # or the linker's --build-id is missing (then the build says so once).
-# Checked by the CI cells packages, cross and blanks (gdb finds main's line
-# with the debug packages) and hardening.
 set(debug_symbols_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(debug_symbols target)
   set(debug_symbols_dir "" PARENT_SCOPE)

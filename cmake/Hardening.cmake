@@ -17,9 +17,6 @@
 #                        the packager's flags, padded with a blank each side
 #   plain_probe_source   a small program for accepts()
 # and prints one status line with what it chose.
-# Checked by the CI cells hardening (the flags, the packager's first, off,
-# CMAKE_BUILD_TYPE=None, -g and the build-id) and packagers (Debian's dh
-# and Fedora's flags).
 include(CheckCXXSourceCompiles)
 
 set(packager_compile_flags " ${CMAKE_CXX_FLAGS} ")

@@ -6,8 +6,6 @@
 #   link_statically     ON or OFF
 #   link_mode_options   what every probe links with, to link as the program
 # and prints one status line with the link mode.
-# Checked by the CI cells no-static (the fallback) and every toolchain and
-# cross cell (linked as asked).
 include(CheckCXXSourceCompiles)
 set(link_statically OFF)
 set(link_mode_options "")

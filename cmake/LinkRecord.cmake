@@ -12,7 +12,6 @@
 #   copy first on the library path) the program links again.
 # Sets link_map and link_record, their paths, or empty for a dynamic
 # program.  The packages read the record (packaging/StaticLibraries.cmake).
-# Checked by the CI cells packages, cross and unowned-archive.
 set(link_record_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(link_record target)
   set(link_map "" PARENT_SCOPE)

@@ -4,8 +4,6 @@
 # program_settings(TARGET): the language, warnings, hardening, debug
 # information, exceptions and link mode of the program, given to TARGET: the program
 # itself and the test-only builds of it, so that the tests run what ships.
-# Checked by every toolchain and cross cell (ISO C++17, -Werror, linked as
-# asked) and by old-policies (-std=c++17 under the oldest policies).
 # Exceptions where the C++ library has them.  WebAssembly's has none: a
 # throw there does not link, and the program is built with -fno-exceptions,
 # which makes it hear of a failed allocation through a new-handler.

@@ -4,8 +4,7 @@
 # the build's facts (BuiltProgram.cmake) are read.  With --strip, as cpack
 # installs: the program, which the install has stripped, loses the
 # compilers' notes in .comment too, as Debian strips, and gets a
-# .gnu_debuglink that names its debug symbols.  Checked by the CI cells
-# packages and cross (stripped, the debug link, gdb) and hardening.
+# .gnu_debuglink that names its debug symbols.
 if(NOT CMAKE_INSTALL_DO_STRIP OR NOT built_strip)
   return()
 endif()

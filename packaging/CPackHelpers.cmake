@@ -9,7 +9,7 @@ cmake_policy(VERSION 3.16...3.25)
 
 # find_tool(VAR TOOL WHAT): the path of TOOL in VAR, or cpack stops before it
 # has made anything, saying what TOOL is for.  A file that cannot be run is
-# not the tool.  Checked by the CI cell missing-tools.
+# not the tool.
 macro(find_tool var tool what)
   find_program(${var} ${tool})
   if(NOT ${var})

@@ -4,8 +4,7 @@
 # (CPACK_PROJECT_CONFIG_FILE): the generator's components and options.  The
 # tools a package needs are looked for here, when cpack runs, so that
 # installing one after configuring is enough, and a missing one stops cpack
-# before it has made anything.  Checked by the CI cells packages, cross,
-# missing-tools and blanks.
+# before it has made anything.
 
 # The packages need cpack's pre- and post-build scripts, which CMake 3.19
 # brought: an older cpack would make them without what those scripts add

@@ -3,9 +3,7 @@
 # packaging/changelog, in Debian's format, is the one changelog: its newest
 # entry's trailer gives the maintainer and the packages' file times, and the
 # RPM's %changelog is made from it.  Included by CMakeLists.txt when
-# configuring and by CPackOptions.cmake inside cpack.  Checked by the CI
-# cells packages (the maintainer, the RPM changelog) and reproducible (the
-# file times).
+# configuring and by CPackOptions.cmake inside cpack.
 
 # changelog_trailer(FILE MAINTAINER_VAR EPOCH_VAR): from FILE's first
 # trailer line (" -- Name <address>  Fri, 18 Dec 2026 12:00:00 +0000"), the

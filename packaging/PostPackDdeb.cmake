@@ -7,7 +7,7 @@
 # build split off (cmake/SplitDebug.cmake), so that the .deb's program stays
 # the one the RPM and the tarball hold (CPackOptions.cmake says why cpack's
 # own is not used).  Last, so that a failed step before leaves no debug
-# symbols' package.  Checked by the CI cells packages, cross and blanks.
+# symbols' package.
 if(NOT CPACK_GENERATOR STREQUAL "DEB" OR NOT CPACK_OWN_DEBUG_SYMBOLS)
   return()
 endif()

@@ -24,8 +24,7 @@
 #   files in the order of their names, dated SOURCE_DATE_EPOCH (in UTC, as
 #   a ZIP's times are local), 0755 and 0644, with no extra fields, and the
 #   notices.
-# An RPM needs nothing more.  Checked by the CI cells packages, cross,
-# reproducible and distcheck.
+# An RPM needs nothing more.
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 
 # tar_again(WORK TARBALL MEMBER...): packs the MEMBERs of WORK, as they are

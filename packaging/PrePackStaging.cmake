@@ -13,7 +13,6 @@
 #   and programs are 0755, other files 0644, and every file time is
 #   SOURCE_DATE_EPOCH.  The Debian package and the tarballs take the modes
 #   from here, the RPM the modes and the times.
-# Checked by the CI cells packages, cross, reproducible and distcheck.
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
 find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
