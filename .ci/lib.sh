@@ -12,6 +12,14 @@
 # reads or sets a variable of the cell instead, its comment says so
 # ("Reads:", "Sets:").
 set -euo pipefail
+# A command that does not exist fails the cell, also where the shell goes
+# on past it (in a substitution, a condition, a list): .ci/cell reads the
+# names noted here.
+command_not_found_handle() {
+    echo "$0: $1: command not found" >&2
+    [ -z "${CI_MISSING_COMMANDS-}" ] || echo "$1" >>"$CI_MISSING_COMMANDS"
+    return 127
+}
 
 # Sets, when sourced: version, the project's, and summary, its one-line
 # description, as CMakeLists.txt gives them.
