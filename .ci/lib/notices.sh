@@ -234,14 +234,16 @@ named_texts() {
 # texts it names (notice_texts_right), and the Debian copyright file
 # (copyright_says).
 notices_right() {
-    local unpacked=$1 top=$2 held=$3 notice
-    for notice in "$unpacked/deb/usr/share/doc/test/NOTICE" "$unpacked/rpm/usr/share/licenses/test/NOTICE" \
-        "$unpacked/tarball/$top/share/doc/test/NOTICE"; do
-        notice_says "$notice" "$held"
+    local unpacked=$1 top=$2 held=$3 package doc
+    for package in deb rpm tarball; do
+        case $package in
+        deb) doc=usr/share/doc/test ;;
+        rpm) doc=usr/share/licenses/test ;;
+        tarball) doc=$top/share/doc/test ;;
+        esac
+        notice_says "$unpacked/$package/$doc/NOTICE" "$held"
+        notice_texts_right "$unpacked/$package/$doc/NOTICE" "$unpacked/$package"
     done
-    notice_texts_right "$unpacked/deb/usr/share/doc/test/NOTICE" "$unpacked/deb"
-    notice_texts_right "$unpacked/rpm/usr/share/licenses/test/NOTICE" "$unpacked/rpm"
-    notice_texts_right "$unpacked/tarball/$top/share/doc/test/NOTICE" "$unpacked/tarball"
     copyright_says "$unpacked/deb/usr/share/doc/test/copyright" "$held"
 }
 # unpacked_notices DIR DEB RPM TARBALL: the three packages unpacked into

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Helpers for the cells that make releases: a throwaway GnuPG home, the C
-# library a static program holds and a test fixture of its source package.
-# Sourced by lib.sh.
+# library a static program holds, a test fixture of its source package, and
+# a release changed and signed again.  Sourced by lib.sh; it reads nothing
+# when sourced, so a script of a cell's own may source it alone.
 # throwaway_gnupg: GNUPGHOME, exported, a new folder of its own, removed with
 # its agent when the cell ends.  It lies in the temporary folder, not in the
 # tree: gpg-agent keeps its sockets there, and a socket's path may not be
@@ -75,4 +76,21 @@ library_source_fixture() {
     mkdir -p "$dir"
     mv "$work"/*.dsc "$work"/*.tar.* "$dir/"
     rm -rf "$work"
+}
+# flip FILE [OFFSET]: one byte of FILE changed, at OFFSET (by default its
+# middle), the size the same.
+flip() {
+    local file=$1 offset=${2:-$(($(stat -c %s "$1") / 2))} byte
+    byte=$(od -A n -t u1 -j "$offset" -N 1 "$file" | tr -d ' ')
+    # shellcheck disable=SC2059 # the format is the byte, as an octal escape
+    printf "\\$(printf '%03o' $(((byte + 1) % 256)))" |
+        dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+}
+# signed_again DIR KEY: DIR's SHA256SUMS over every file in it, in its
+# folders too (but the release key), and its signature by KEY.
+signed_again() {
+    (cd "$1" && rm -f SHA256SUMS SHA256SUMS.asc &&
+        LC_ALL=C find . -type f ! -name 'SHA256SUMS*' ! -name '*-release-key.asc' -printf '%P\n' |
+        LC_ALL=C sort | xargs sha256sum >SHA256SUMS &&
+        gpg --batch --yes --local-user "$2" --armor --detach-sign -o SHA256SUMS.asc SHA256SUMS)
 }
