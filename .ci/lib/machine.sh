@@ -16,14 +16,18 @@ can_make_scratch_machine() {
 # its database in /var/lib/rpm, as on Fedora and openSUSE (Debian's keeps it
 # in the user's home), so that rpm, dnf and zypper share it.  So a command
 # that installs into the system, or a wrong uninstall, changes nothing here.
+# With SCRATCH_PIVOT=yes the copy is made the root of the mount namespace
+# (pivot_root), not only of the command (chroot), so that an ordinary user
+# there can make user namespaces of its own (bubblewrap, mmdebstrap's
+# unshare mode), which the kernel refuses in a chroot.
 on_scratch_machine() {
     local scratch status=0
     scratch=$(mktemp -d)
     # shellcheck disable=SC2016 # the inner shell expands its own arguments
     unshare -m --propagation private bash -c '
         set -e
-        scratch=$1 keep=$2 here=$3
-        shift 3
+        scratch=$1 keep=$2 here=$3 pivot=$4
+        shift 4
         mount -t tmpfs scratch "$scratch"
         mkdir -p "$scratch/upper" "$scratch/work" "$scratch/root"
         mount -t overlay scratch -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" \
@@ -38,8 +42,16 @@ on_scratch_machine() {
         chmod 0755 "$scratch/root/usr/local/bin/sudo"
         mkdir -p "$scratch/root/etc/rpm"
         echo "%_dbpath /var/lib/rpm" >"$scratch/root/etc/rpm/macros.scratch-machine"
+        if [ "$pivot" = yes ]; then
+            mkdir -p "$scratch/root/.scratch-old"
+            cd "$scratch/root"
+            pivot_root . .scratch-old
+            umount -l /.scratch-old
+            rmdir /.scratch-old
+            exec env -C "$here" "$@"
+        fi
         exec chroot "$scratch/root" env -C "$here" "$@"
-    ' - "$scratch" "$(full_path "$1")" "$PWD" "${@:2}" || status=$?
+    ' - "$scratch" "$(full_path "$1")" "$PWD" "${SCRATCH_PIVOT:-no}" "${@:2}" || status=$?
     rmdir "$scratch" 2>/dev/null || true
     return "$status"
 }
