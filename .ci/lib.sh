@@ -21,6 +21,17 @@ command_not_found_handle() {
     return 127
 }
 
+# skip KIND REASON...: the cell cannot run here, for a reason of the KIND
+# the table may allow it (not-root, no-namespace, no-scratch-machine): it
+# says so in its result line and exits 77, which CTest counts as skipped.
+skip() {
+    local kind=$1
+    shift
+    echo "skip-kind: $kind"
+    echo "result: skipped: $*"
+    exit 77
+}
+
 # Sets, when sourced: version, the project's, and summary, its one-line
 # description, as CMakeLists.txt gives them.
 # shellcheck disable=SC2034 # the cells that source this file use them
