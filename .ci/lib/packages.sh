@@ -192,18 +192,41 @@ copyright_checked() {
     rm -f "$copy"
 }
 # gzip_clean NAME FILE: the gzip header of FILE has no file name and no
-# time, which would differ from build to build.
+# time, which would differ from build to build, as file(1) reads it: it
+# names the one ('was "NAME"') and the other ("last modified") where the
+# header holds them.
 gzip_clean() {
-    local header
-    header=$(od -A n -t x1 -N 8 "$2" | tr -d ' \n')
-    [[ $header == 1f8b08* ]] || { echo "$1 is not gzip: $header"; exit 1; }
-    if ((0x${header:6:2} & 0x08)); then echo "$1: the gzip header holds a file name"; exit 1; fi
-    [ "${header:8:8}" = 00000000 ] || { echo "$1: the gzip header holds a time"; exit 1; }
+    local said
+    said=$(file -b -- "$2")
+    [[ $said == "gzip compressed data"* ]] || { echo "$1 is not gzip: $said"; exit 1; }
+    if [[ $said == *', was "'* ]]; then echo "$1: the gzip header holds a file name: $said"; exit 1; fi
+    if [[ $said == *"last modified: "* ]]; then echo "$1: the gzip header holds a time: $said"; exit 1; fi
+}
+# rpm_payload RPM FILE: the RPM's payload as it is stored, compressed, in
+# FILE: what follows its headers, where rpm's own reader leaves off.
+rpm_payload() {
+    /usr/bin/python3 -c '
+import os
+import sys
+
+import rpm
+
+ts = rpm.TransactionSet()
+ts.setVSFlags(rpm._RPMVSF_NOSIGNATURES | rpm._RPMVSF_NODIGESTS)
+fd = os.open(sys.argv[1], os.O_RDONLY)
+ts.hdrFromFdno(fd)
+with open(sys.argv[2], "wb") as out:
+    while True:
+        chunk = os.read(fd, 1 << 20)
+        if not chunk:
+            break
+        out.write(chunk)
+' "$1" "$2"
 }
 # gzips_clean WORK PACKAGE...: gzip_clean for each tarball, each Debian
 # package's members, each RPM's payload, and every .gz file inside them all.
 gzips_clean() {
-    local work=$1 package member offset magic found n=0
+    local work=$1 package member n=0
     shift
     rm -rf "$work"
     mkdir -p "$work"
@@ -226,18 +249,10 @@ gzips_clean() {
             dpkg-deb -x "$package" "$work/$n"
             ;;
         *.rpm)
-            found=false
-            while IFS=: read -r offset _; do
-                tail -c +$((offset + 1)) "$package" >"$work/payload"
-                magic=$(gzip -dc <"$work/payload" 2>/dev/null | head -c 6 || true)
-                if [ "$magic" = 070701 ]; then
-                    gzip_clean "$package's payload" "$work/payload"
-                    found=true
-                    break
-                fi
-            done < <(LC_ALL=C grep -obUa $'\x1f\x8b\x08' "$package" || true)
-            [ "$(rpm -qp --qf '%{PAYLOADCOMPRESSOR}' "$package")" != gzip ] || $found ||
-                { echo "$package: no gzip payload found"; exit 1; }
+            if [ "$(rpm -qp --nosignature --qf '%{PAYLOADCOMPRESSOR}' "$package")" = gzip ]; then
+                rpm_payload "$package" "$work/payload"
+                gzip_clean "$package's payload" "$work/payload"
+            fi
             rpm2cpio "$package" | (cd "$work/$n" && cpio -idm --quiet)
             ;;
         esac
@@ -306,31 +321,31 @@ unpacked_runs() {
         "$(rpm -qp --qf '[%{FILEDIGESTS} %{FILENAMES}\n]' "$rpm" | awk '$2 == "/usr/bin/Test" { print $1 }')" \
         "$(sha256sum <"$work/deb/usr/bin/Test" | awk '{ print $1 }')"
 }
-# licence_of FILE: which licence or exception FILE's text is, by the words
-# its own text opens with; nothing when it is none of these.
+# licence_of FILE: which licence or exception FILE's text is, as
+# licensecheck names it; nothing when it is none of these.  The documents
+# that gather the notices of a library's parts (glibc's LICENSES, LLVM's,
+# MinGW-w64's, wasi-libc's and musl's) licensecheck reads as the list of
+# the licences they hold, so they are known by their titles; so is LLVM's
+# exception, which it takes for the GPL it speaks of.
 licence_of() {
-    local text
+    local text said
     text=$(head -c 4000 "$1" | tr -s ' \n\t' '   ')
     case $text in
-    *"GNU LESSER GENERAL PUBLIC LICENSE Version 2.1, February 1999"*) echo LGPL-2.1 ;;
-    *"GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007"*) echo GPL-3.0 ;;
-    *"GNU GENERAL PUBLIC LICENSE Version 2, June 1991"*) echo GPL-2.0 ;;
-    *"The LLVM Project is under the Apache License v2.0 with LLVM Exceptions"*) echo LLVM-LICENSE.TXT ;;
-    *"Apache License Version 2.0, January 2004"*) echo Apache-2.0 ;;
-    *"GCC RUNTIME LIBRARY EXCEPTION Version 3.1"*) echo GCC-exception-3.1 ;;
-    *"LLVM Exceptions to the Apache 2.0 License"*) echo LLVM-exception ;;
-    *"gives you unlimited permission to link the compiled version of this file into combinations"*)
-        echo GCC-exception-2.0 ;;
-    *"copying permission notices for various files in the GNU C Library distribution"*) echo glibc-LICENSES ;;
-    *"Regents of the University of California. All rights reserved. Redistribution and use in source and binary forms"*)
-        echo BSD-3-Clause ;;
-    *"Boost Software License - Version 1.0"*) echo BSL-1.0 ;;
-    *"MinGW-w64 runtime licensing"*"Zope Public License"* | *"MinGW-w64 runtime licensing"*)
-        echo ZPL-2.1 LicenseRef-gdtoa ;;
-    *"wasi-libc as a whole is multi-licensed"*) echo wasi-libc-LICENSE ;;
-    *"musl as a whole is licensed under the following standard MIT license"*) echo musl-MIT ;;
-    *"Nuxi"*"Redistribution and use in source and binary forms"*) echo BSD-2-Clause ;;
-    *"Permission is hereby granted, free of charge, to any person obtaining a copy of this software"*) echo MIT ;;
+    *"The LLVM Project is under the Apache License v2.0 with LLVM Exceptions"*) echo LLVM-LICENSE.TXT; return ;;
+    *"LLVM Exceptions to the Apache 2.0 License"*) echo LLVM-exception; return ;;
+    *"copying permission notices for various files in the GNU C Library distribution"*) echo glibc-LICENSES; return ;;
+    *"MinGW-w64 runtime licensing"*) echo ZPL-2.1 LicenseRef-gdtoa; return ;;
+    *"wasi-libc as a whole is multi-licensed"*) echo wasi-libc-LICENSE; return ;;
+    *"musl as a whole is licensed under the following standard MIT license"*) echo musl-MIT; return ;;
+    esac
+    said=$(licensecheck --check=. --shortname-scheme=spdx --lines=0 -- "$1" | sed 's/^.*: //; s/^\*No copyright\* //')
+    case $said in
+    *" with GCC-exception-3.1 exception") echo GCC-exception-3.1 ;;
+    *" with GCC-exception-2.0 exception") echo GCC-exception-2.0 ;;
+    LGPL-2.1) echo LGPL-2.1 ;;
+    GPL-3) echo GPL-3.0 ;;
+    GPL-2) echo GPL-2.0 ;;
+    Apache-2.0 | BSD-3-Clause | BSD-2-Clause | BSL-1.0 | MIT) echo "$said" ;;
     esac
 }
 # in_copyright COPYRIGHT LICENCE: whether the Debian copyright file holds
