@@ -170,6 +170,7 @@ manual_examples() {
 readme_prlimit_example() {
     local said=$1 limit rest quoted want_status status
     [[ $said =~ prlimit\ --fsize=([0-9]+) ]] || return 0
+    prlimit_examples=$((prlimit_examples + 1))
     limit=${BASH_REMATCH[1]} rest=${said#*prlimit --fsize=}
     quoted=$(grep -Eo "$code" <<<"$rest" | head -n 1 | tr -d '`')
     want_status=$(grep -Eo 'status [0-9]+' <<<"$rest" | head -n 1 | awk '{ print $2 }')
@@ -185,7 +186,11 @@ readme_prlimit_example() {
         { head -n "${BASH_REMATCH[1]}" "$expected"; printf '%s' "${BASH_REMATCH[2]}"; } \
             >"$tmp/said-output"
         same_file readme-prlimit-output "$tmp/said-output" "$tmp/out"
+    else
+        fail "readme-prlimit-output: its item does not say the output as 'the output is line N and the \"...\" of line N+1', so it cannot be checked"
     fi
+    [ -n "$quoted" ] || fail "readme-prlimit-$limit: its item quotes no diagnostic (\`Test: ...\`) after the example"
+    [ -n "$want_status" ] || fail "readme-prlimit-$limit: its item gives no \"status N\" after the example"
     check "readme-prlimit-$limit" "$status" "$want_status" "$tmp/prefix" "$quoted"
 }
 
@@ -195,6 +200,7 @@ readme_failures() {
     awk '/^## When something fails$/ { f = 1; next } f && /^## / { exit } f' "$readme" |
         awk '/^- / { n++ } n { print > (dir "/item-" n) }' dir="$tmp"
     [ -e "$tmp/item-1" ] || fail "readme-failures: no item found"
+    prlimit_examples=0
     for item in "$tmp"/item-*; do
         [ -e "$item" ] || break
         said=$(tr '\n' ' ' <"$item" | tr -s ' ')
@@ -213,6 +219,7 @@ readme_failures() {
         done < <(grep -Eo '(exits|status) [0-9]+' <<<"$said")
         readme_prlimit_example "$said"
     done
+    ((prlimit_examples > 0)) || fail "readme-prlimit: no item of \"When something fails\" has its prlimit example"
 }
 
 need_tool groff
