@@ -97,9 +97,14 @@ int main()
     }
 #endif
 
-    // Once a write failed, the stream wrote nothing more.
+    // Once a write failed, the stream wrote nothing more.  A stream can fail
+    // with no call that failed, and then there is no reason to give.
     if (!std::cout) {
-        std::fprintf(stderr, "Test: write error: %s\n", std::strerror(write_error));
+        if (write_error != 0) {
+            std::fprintf(stderr, "Test: write error: %s\n", std::strerror(write_error));
+        } else {
+            std::fputs("Test: write error\n", stderr);
+        }
         return 1;
     }
     return 0;

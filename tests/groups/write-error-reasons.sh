@@ -44,5 +44,17 @@ if command -v prlimit >/dev/null; then
 else
     echo "note: prlimit not found: the file size limit is not tried"
 fi
+# A write that fails with no error to name (errno left at 0): the message
+# gives no reason, where "Success" would be one.  The failing fwrite is in
+# the test-only build where the program is linked dynamically on Linux.
+rm -f "$tmp/fwrite-failed"
+if [ "$platform" = Linux ] && command -v readelf >/dev/null &&
+    readelf -l "${failalloc[${#failalloc[@]} - 1]}" | grep INTERP >/dev/null; then
+    expect no-reason 1 "$tmp/empty" "Test: write error" \
+        'env TEST_FAIL_FWRITE=1 TEST_FAIL_FWRITE_MARK="$tmp/fwrite-failed" "${failalloc[@]}"'
+    [ -e "$tmp/fwrite-failed" ] || fail "no-reason: the test-only fwrite did not fail the write"
+else
+    echo "note: a write that fails with no reason is not tried: the test-only fwrite stands in only where the program is linked dynamically on Linux"
+fi
 echo "note: the calls that changed errno: $kinds"
 exit "$failed"
