@@ -217,6 +217,11 @@ compiled_by() {
     fi
     package=$(dpkg-query -S "$(realpath "$(command -v "$1")")" | sed 's/: .*//; s/:.*//')
     package="$package $(dpkg-query -W -f '${Version}' "$package")"
+    # A GCC that gives its version as "12-win32" (Debian's mingw-w64): its
+    # package's upstream version is GCC's own.
+    if [ "$kind" = GCC ] && [[ ${package##* } =~ ^([0-9]+:)?(${version%%.*}\.[0-9]+\.[0-9]+)- ]]; then
+        version=${BASH_REMATCH[2]}
+    fi
     if [ "$kind" = Clang ]; then
         echo "Clang $version, of the package $package, a compiler not based on GCC"
     else
