@@ -50,6 +50,7 @@ fi
 rm -f "$tmp/fwrite-failed"
 if [ "$platform" = Linux ] && command -v readelf >/dev/null &&
     readelf -l "${failalloc[${#failalloc[@]} - 1]}" | grep INTERP >/dev/null; then
+    # shellcheck disable=SC2016 # expect itself expands the snippet
     expect no-reason 1 "$tmp/empty" "Test: write error" \
         'env TEST_FAIL_FWRITE=1 TEST_FAIL_FWRITE_MARK="$tmp/fwrite-failed" "${failalloc[@]}"'
     [ -e "$tmp/fwrite-failed" ] || fail "no-reason: the test-only fwrite did not fail the write"
