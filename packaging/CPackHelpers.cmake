@@ -31,6 +31,17 @@ function(run_step)
   endif()
 endfunction()
 
+# stop(MESSAGE...): cpack stops with MESSAGE, and the packages it has made
+# so far go, as they are not the packages they should be: a post-build
+# script's error alone fails cpack but leaves them.
+function(stop)
+  if(CPACK_PACKAGE_FILES)
+    file(REMOVE ${CPACK_PACKAGE_FILES})
+  endif()
+  string(CONCAT text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
 # read_built_facts(): the facts of the build of the configuration being
 # packed (cmake/BuiltProgram.cmake): built_program, built_link_map,
 # built_debug_dir, ...

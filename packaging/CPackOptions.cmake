@@ -22,7 +22,7 @@ endif()
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 find_tool(CPACK_OWN_TOUCH touch "it sets the packaged files' times")
 find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")
-if(NOT CPACK_OWN_WINDOWS AND NOT CPACK_OWN_MANUAL_PAGE MATCHES "\\.gz$")
+if(NOT CPACK_OWN_WINDOWS AND NOT CPACK_OWN_WASI AND NOT CPACK_OWN_MANUAL_PAGE MATCHES "\\.gz$")
   message(FATAL_ERROR "cpack: gzip was not found when this folder was configured, so the "
     "manual page is not compressed; configure the folder again")
 endif()
@@ -125,7 +125,7 @@ elseif(CPACK_GENERATOR STREQUAL "ZIP")
   find_tool(CPACK_OWN_ZIP zip "it packs the ZIP again, reproducibly")
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  package_groups("Unspecified;license;readme" "debug;debug-license")
+  package_groups("Unspecified;license" "debug;debug-license")
 endif()
 # Each platform's own: a Windows program's is a ZIP, a WebAssembly
 # program's a tarball (packaging/CMakeLists.txt).

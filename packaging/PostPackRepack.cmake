@@ -20,12 +20,15 @@
 #   files 0644, and compressed with no name or time.  A static program's
 #   tarballs get the notice of the libraries it holds beside their LICENSE
 #   (StaticLibraries.cmake);
-# - a ZIP (a Windows program's) is packed again the same way, with zip: its
-#   files in the order of their names, dated SOURCE_DATE_EPOCH (in UTC, as
-#   a ZIP's times are local), 0755 and 0644, with no extra fields, and the
-#   notices.
+# - a ZIP (a Windows program's) is laid out as Windows users expect it
+#   (PlatformPackage.cmake), with its README and the notices, and packed
+#   again the same way, with zip: its files in the order of their names,
+#   dated SOURCE_DATE_EPOCH (in UTC, as a ZIP's times are local), 0755 and
+#   0644, with no extra fields;
+# - the WASI tarball gets its README and its runner.
 # An RPM needs nothing more.
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
+include("${CMAKE_CURRENT_LIST_DIR}/PlatformPackage.cmake")
 
 # tar_again(WORK TARBALL MEMBER...): packs the MEMBERs of WORK, as they are
 # named there and in that order, into the gzipped TARBALL.
@@ -125,6 +128,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(notices)
       add_static_notices("${work}" TGZ)
     endif()
+    wasi_extras("${work}")
     file(GLOB top RELATIVE "${work}" "${work}/*")
     tar_again("${work}" "${package}" ${top})
   elseif(package MATCHES "\\.zip$")
@@ -132,6 +136,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(notices)
       add_static_notices("${work}" ZIP)
     endif()
+    windows_layout("${work}")
     # The modes the staging gave, whatever the umask of the unpacking.
     file(GLOB_RECURSE unpacked LIST_DIRECTORIES true "${work}/*")
     find_tool(CPACK_OWN_CHMOD chmod "it sets the packaged files' modes")

@@ -450,6 +450,29 @@ function(texts_words prefix id generator var)
   set(${var} "${${prefix}_${id}_spdx} (${texts})" PARENT_SCOPE)
 endfunction()
 
+# wrapped(VAR FIRST NEXT TEXT): TEXT's words in lines of at most 76
+# characters, the first opening with FIRST, the others with NEXT, each
+# ending with a newline.  A word longer than a line has one of its own.
+function(wrapped var first next text)
+  string(REPLACE " " ";" words "${text}")
+  set(out "")
+  set(line "${first}")
+  set(empty ON)
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(empty)
+      string(APPEND line "${word}")
+      set(empty OFF)
+    elseif(length GREATER 76)
+      string(APPEND out "${line}\n")
+      set(line "${next}${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  set(${var} "${out}${line}\n" PARENT_SCOPE)
+endfunction()
+
 # static_notice(OUTPUT GENERATOR VERSION TRIPLET): the notice of the
 # libraries the program holds, for a package made by GENERATOR: the Debian
 # package points to the licence texts every Debian system has and to its
@@ -503,7 +526,8 @@ licence.
       if(part_${part}_as_well)
         set(how "Under another licence as well")
       endif()
-      string(APPEND notice "  ${how}: ${members}, ${part_${part}_name}:\n    ${words}\n")
+      wrapped(wrapped_members "  " "    " "${how}: ${members}, ${part_${part}_name}:")
+      string(APPEND notice "${wrapped_members}    ${words}\n")
     endforeach()
     if(library_${id}_notices)
       if(generator STREQUAL "DEB")

@@ -75,3 +75,38 @@ block_runner() {
         return 1
     fi
 }
+# text_blocks README DIR: the blocks of a Windows or WASI package's README,
+# lines indented by four, each as a file DIR/NN-KIND (CRs dropped, the
+# indent too), in the README's order.  KIND is what the block is, from its
+# first word and the paragraph before it: cmd (run in Windows' cmd),
+# untried (certutil and PowerShell, which Wine has not for real), gpg, sh
+# (node, sha256sum), output (what the block before it prints: the
+# paragraph says "It prints:"), or name (a file name).  A block of any other
+# kind stops the caller: CI would not check it.
+text_blocks() {
+    mkdir -p "$2"
+    tr -d '\r' <"$1" | awk -v dir="$2" '
+        function kind_of(first, para) {
+            if (para ~ /It prints:$/) return "output"
+            if (first ~ /^(certutil|Get-FileHash)$/) return "untried"
+            if (first == "gpg") return "gpg"
+            if (first ~ /^(node|sha256sum)$/) return "sh"
+            if (para ~ /[Ii]n cmd/) return "cmd"
+            if (first ~ /^[A-Za-z0-9_.+-]+\.(zip|tar\.gz)$/) return "name"
+            return "unknown"
+        }
+        # A block opens after an empty line; a paragraph is the lines
+        # since the last empty one.
+        /^    [^ ]/ && !open && blank { split(substr($0, 5), w, " "); n++
+            file = sprintf("%s/%02d-%s", dir, n, kind_of(w[1], para)); open = 1 }
+        open && /^    / { print substr($0, 5) > file; next }
+        open && /^$/ { close(file); open = 0 }
+        /^$/ { blank = 1; if (!open) last = ""; next }
+        { blank = 0; last = last " " $0; para = last }'
+    if [ -n "$(find "$2" -name '*-unknown')" ]; then
+        echo "$1: a block CI does not know how to check:"
+        cat "$2"/*-unknown
+        exit 1
+    fi
+    [ -n "$(ls -A "$2")" ] || { echo "$1: no blocks"; exit 1; }
+}

@@ -164,7 +164,11 @@ notice_says() {
         want=$(while read -r k part m; do
             if [ "$k" = part ] && [ "${held_library_of[$part]}" = "$id" ]; then echo "$m | ${held_spdx[$part]}"; fi
         done <<<"$held" | sort)
-        got=$(awk '/^  Under another licence( as well)?: / { sub(/^  Under another licence( as well)?: /, ""); sub(/, .*/, ""); m = $0
+        # Its members and name may go on over lines, up to the one that
+        # ends with ":"; its licence is on the line after.
+        got=$(awk '/^  Under another licence( as well)?: / { sub(/^  Under another licence( as well)?: /, ""); m = $0
+                    while (m !~ /:$/ && (getline line) > 0) { sub(/^ +/, "", line); m = m " " line }
+                    sub(/, .*/, "", m)
                     getline; sub(/^    /, ""); sub(/ \(.*$/, ""); print m " | " $0 }' <<<"$section" | sort)
         equal "$notice: the parts under other licences named under \"$heading\"" "$got" "$want"
     done <<<"$held"

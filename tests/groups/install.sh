@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # The install rule puts the program and its manual page where a user, and
-# man, look for them (a Windows program without a manual page).  It takes, after the programs, the cmake command, the
-# build folder and the configuration to install from.
+# man, look for them (a Windows or WASI program without a manual page,
+# which describes the Linux program).  It takes, after the programs, the
+# cmake command, the build folder and the configuration to install from.
 # shellcheck source=../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -33,9 +34,9 @@ fi
 name=${prog[${#prog[@]} - 1]##*/}
 # shellcheck disable=SC2016 # expect itself expands the snippet
 expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/$name"'
-# A Windows program's install has no manual page.
-if [ "$platform" = Windows ]; then
-    if [ -e "$prefix/share/man" ]; then fail "installed-manual: a Windows install has a manual page"; fi
+# A Windows or WASI program's install has no manual page.
+if [ "$platform" = Windows ] || [ "$platform" = WASI ]; then
+    if [ -e "$prefix/share/man" ]; then fail "installed-manual: a $platform install has a manual page"; fi
     exit "$failed"
 fi
 # Minimal images may hold a stand-in man that formats nothing.
