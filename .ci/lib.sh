@@ -69,6 +69,47 @@ strict_iso() {
     fi
     grep -q -- '-std=c++17 ' "$1/compile_commands.json"
 }
+# hardening_changes DIR: each flag that configuring DIR lists as hardening
+# changes the program there: src/Test.cpp compiled without it (and
+# -U_FORTIFY_SOURCE with the -D after it) is another object.  A flag of
+# the link is not tried here, and stops the caller.  Prints what it tried.
+hardening_changes() {
+    local dir=$1 listed directory command base without flag flags=() tried=()
+    listed=$(cmake "$dir" | sed -n 's/^-- Hardening: \([^;]*\).*/\1/p')
+    [ -n "$listed" ] || { echo "$dir: configuring it prints no Hardening line"; exit 1; }
+    if [ "$listed" = none ]; then echo "hardening: none listed"; return; fi
+    directory=$(python3 -c 'import json, sys
+print(next(e["directory"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp")))' \
+        "$dir/compile_commands.json")
+    command=$(python3 -c 'import json, sys
+print(next(e["command"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp")))' \
+        "$dir/compile_commands.json")
+    command=$(sed -E 's/ -o [^ ]*Test\.cpp\.o(bj)? / -o "$out" /' <<<"$command")
+    [[ $command == *' -o "$out" '* ]] || { echo "$dir: no object in the compile line: $command"; exit 1; }
+    read -ra flags <<<"$listed"
+    # shellcheck disable=SC2016 # the compile line names the object $out
+    (cd "$directory" && out=$PWD/hardening-with.o && eval "$command")
+    for ((i = 0; i < ${#flags[@]}; i++)); do
+        flag=${flags[i]}
+        if [ "$flag" = -U_FORTIFY_SOURCE ]; then
+            i=$((i + 1))
+            flag+=" ${flags[i]}"
+        fi
+        case $flag in
+        -Wl,* | PIE) echo "$dir: $flag is of the link, which this check does not try"; exit 1 ;;
+        esac
+        without=${command/ $flag / }
+        [ "$without" != "$command" ] || { echo "$dir: $flag is listed, but not in the compile line"; exit 1; }
+        (cd "$directory" && out=$PWD/hardening-without.o && eval "$without")
+        if cmp -s "$directory/hardening-with.o" "$directory/hardening-without.o"; then
+            echo "$dir: $flag is listed as hardening, but the object is the same without it"
+            exit 1
+        fi
+        tried+=("$flag")
+    done
+    rm -f "$directory/hardening-with.o" "$directory/hardening-without.o"
+    echo "hardening: each of ${tried[*]} changes the object"
+}
 # linked DIR static|dynamic: DIR/Test is linked so.
 linked() {
     local got=static

@@ -92,9 +92,17 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_unless_packager("[ ]-f(no-)?stack-protector" BOTH -fstack-protector-strong)
     add_unless_packager("[ ]-f(no-)?stack-clash-protection" COMPILE -fstack-clash-protection)
     # Each is accepted only on its own processor family: x86 and aarch64.
-    add_unless_packager("[ ]-f(no-)?cf-protection" COMPILE -fcf-protection=full)
+    # Windows does not use the marks -fcf-protection puts in the code, and
+    # GNU ld cannot mark a PE image as compatible with its shadow stacks.
+    if(NOT WIN32)
+      add_unless_packager("[ ]-f(no-)?cf-protection" COMPILE -fcf-protection=full)
+    endif()
     add_unless_packager("[ ]-mbranch-protection" COMPILE -mbranch-protection=standard)
-    add_unless_packager("execstack" LINK -Wl,-z,noexecstack)
+    # wasm-ld takes any -z and does nothing with it: a WebAssembly module's
+    # code is never in its memory.
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
+      add_unless_packager("execstack" LINK -Wl,-z,noexecstack)
+    endif()
     if(NOT link_statically)
       # Relocations read-only, all of them made at start-up.
       add_unless_packager("relro" LINK -Wl,-z,relro)
@@ -127,9 +135,10 @@ int main() { return static_cast<int>(std::string(\"x\")[0]) - 'x'; }")
   # Checked string and stdio calls, at the highest level the compiler and the
   # C library give together.  They need the optimiser and confuse
   # AddressSanitizer.
+  # wasi-libc has no checked calls: the program would be the same bytes.
   if(packager_compile_flags MATCHES "_FORTIFY_SOURCE")
     list(APPEND left_to_packager -D_FORTIFY_SOURCE)
-  elseif(NOT TEST_SANITIZE)
+  elseif(NOT TEST_SANITIZE AND NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
     set(fortify_options -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
     if(TEST_HARDENING)
       accepts(accepted "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3" "" "#include <cstdio>
@@ -178,8 +187,12 @@ if(TEST_HARDENING AND NOT link_statically AND CMAKE_CXX_COMPILER_ID MATCHES "GNU
   endif()
 endif()
 
+# The flags that change the program, then the warnings, which do not.
 set(chosen ${hardening_compile_options} ${fortify_options} ${hardening_link_options})
 list(REMOVE_DUPLICATES chosen)
+set(warnings ${chosen})
+list(FILTER chosen EXCLUDE REGEX "^-W[^l]")
+list(FILTER warnings INCLUDE REGEX "^-W[^l]")
 if(position_independent)
   list(APPEND chosen PIE)
 endif()
@@ -189,6 +202,10 @@ if(NOT chosen)
 endif()
 if(NOT TEST_HARDENING)
   string(APPEND chosen " (TEST_HARDENING=OFF)")
+endif()
+if(warnings)
+  string(REPLACE ";" " " warnings "${warnings}")
+  string(APPEND chosen "; warnings: ${warnings}")
 endif()
 if(left_to_packager)
   string(REPLACE ";" " " left "${left_to_packager}")
