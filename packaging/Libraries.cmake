@@ -21,7 +21,12 @@ set(licenses_dir "${CMAKE_CURRENT_LIST_DIR}/licenses")
 # A component: its name, the archives and start files that are its, and
 # for one built into another's archive the members that are its there
 # (Debian builds libc++abi into libc++.a); and its own licence texts.
-set(library_ids wasi mingw glibc gcc llvm)
+# A library's folders (paths), where they are its alone (paths_alone), hold
+# no file of a library without them: an archive there that no library of
+# those folders names stops cpack, even where another library's names would
+# match it (glibc's libm.a and libpthread.a have namesakes in MinGW-w64's
+# folder).
+set(library_ids wasi mingw winpthreads glibc gcc llvm)
 
 # WebAssembly's C library: wasi-libc, with musl's, cloudlibc's and
 # dlmalloc's code, as its LICENSE says.
@@ -49,12 +54,19 @@ set(library_wasi_no_source "Its source need not go with the program: none of its
 # notice that its ZPL-2.1 clause 2, and the licences of its parts, ask a
 # binary's documentation to reproduce.
 set(library_mingw_paths "^/usr/(x86_64|i686)-w64-mingw32/lib/")
-set(library_mingw_archives "^lib[a-z0-9_]+\\.a$")
+set(library_mingw_paths_alone ON)
+# Those GCC links a program with by default: the runtime's own, and the
+# import libraries of the Windows DLLs.
+set(library_mingw_archives "^lib(mingw32|mingwex|moldname|msvcrt|kernel32|advapi32|shell32|user32)\\.a$")
 set(library_mingw_objects "^[a-z0-9_]*crt[a-z0-9_]*\\.o$")
 set(library_mingw_components "")
 set(library_mingw_name "The MinGW-w64 runtime")
 set(library_mingw_copyright "the mingw-w64 project")
 set(library_mingw_spdx "ZPL-2.1")
+# What the licence covers, in one line of the notice.
+set(library_mingw_scope "ZPL-2.1 is the runtime's licence as a whole: its members not
+  named below are under it, or in the public domain where
+  COPYING.MinGW-w64-runtime says so (its start-up code and others).")
 set(library_mingw_dep5 "ZPL-2.1")
 set(library_mingw_texts COPYING.MinGW-w64-runtime)
 set(library_mingw_debian_texts /usr/share/doc/test/copyright)
@@ -62,8 +74,29 @@ set(library_mingw_grant_file COPYING.MinGW-w64-runtime)
 set(library_mingw_upstream "^mingw-w64$")
 set(library_mingw_source_goes OFF)
 set(library_mingw_no_source "Its source need not go with the program: ZPL-2.1 asks only that a
-  binary's documentation reproduce its notice, which COPYING.MinGW-w64-runtime
-  does, with those of its parts under other licences.")
+  binary's documentation reproduce its notice, which
+  COPYING.MinGW-w64-runtime does, with those of its parts under other
+  licences.")
+
+# winpthreads, MinGW-w64's POSIX threads, which Debian's mingw-w64
+# compilers with POSIX threads (g++-mingw-w64-*-posix) link; built from the
+# runtime's source package, under its own licences, as its COPYING says.
+set(library_winpthreads_paths "${library_mingw_paths}")
+set(library_winpthreads_archives "^lib(win)?pthread\\.a$")
+set(library_winpthreads_objects "^$")
+set(library_winpthreads_components "")
+set(library_winpthreads_name "winpthreads, MinGW-w64's POSIX threads library")
+set(library_winpthreads_copyright "the mingw-w64 project and Lockless Inc.")
+set(library_winpthreads_spdx "MIT AND BSD-3-Clause")
+set(library_winpthreads_dep5 "Expat and BSD-3-clause")
+set(library_winpthreads_texts COPYING.winpthreads)
+set(library_winpthreads_debian_texts /usr/share/doc/test/copyright)
+set(library_winpthreads_grant_file COPYING.winpthreads)
+set(library_winpthreads_upstream "^mingw-w64$")
+set(library_winpthreads_source_goes OFF)
+set(library_winpthreads_no_source "Its source need not go with the program: its licences ask only
+  that a binary's documentation reproduce their notices, which
+  COPYING.winpthreads does.")
 
 set(library_glibc_archives
   "^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9][0-9.]*)?\\.a$")

@@ -10,7 +10,7 @@
 
 # held MAP: what the program linked with the map MAP (GNU ld's or
 # wasm-ld's) holds, one a line:
-#   library ID             glibc, gcc, llvm, mingw or wasi
+#   library ID             glibc, gcc, llvm, mingw, winpthreads or wasi
 #   component NAME         libstdc++, libsupc++, libgcc, libssp, libc++,
 #                          libc++abi, libunwind, compiler-rt
 #   part ID MEMBER...      bsd, demangler, softfp, ryu or gdtoa, its members
@@ -34,6 +34,7 @@ held() {
             path = normal(path)
             archive = path; sub(/.*\//, "", archive)
             if (path ~ /^\/usr\/lib\/wasm32-wasi\// && archive ~ /^lib(c|c-printscan-[a-z-]+|m)\.a$/) add("library", "wasi")
+            else if (path ~ /^\/usr\/(x86_64|i686)-w64-mingw32\/lib\// && archive ~ /^lib(win)?pthread\.a$/) add("library", "winpthreads")
             else if (path ~ /^\/usr\/(x86_64|i686)-w64-mingw32\/lib\//) add("library", "mingw")
             else if (archive ~ /^lib(c|c_nonshared|m|mvec|pthread|dl|rt|util|resolv|anl)(-[0-9.]+)?\.a$/) add("library", "glibc")
             if (archive ~ /^lib(stdc\+\+|supc\+\+|gcc|gcc_eh|atomic|ssp|ssp_nonshared)\.a$/) add("library", "gcc")
@@ -83,7 +84,7 @@ declare -A held_spdx=(
     [llvm]="Apache-2.0 WITH LLVM-exception" [bsd]="BSD-3-Clause"
     [demangler]="GPL-2.0-or-later WITH GCC-exception-2.0"
     [softfp]="LGPL-2.1-or-later WITH GCC-exception-2.0" [ryu]="BSL-1.0"
-    [mingw]="ZPL-2.1" [gdtoa]="LicenseRef-gdtoa"
+    [mingw]="ZPL-2.1" [gdtoa]="LicenseRef-gdtoa" [winpthreads]="MIT AND BSD-3-Clause"
     [wasi]="Apache-2.0 WITH LLVM-exception OR Apache-2.0 OR MIT")
 declare -A held_dep5=(
     [glibc]="LGPL-2.1+" [gcc]="GPL-3+ with GCC-exception-3.1 exception"
@@ -99,6 +100,7 @@ held_heading() {
     case $1 in
     glibc) echo "The GNU C Library"; return ;;
     mingw) echo "The MinGW-w64 runtime"; return ;;
+    winpthreads) echo "winpthreads, MinGW-w64's POSIX threads library"; return ;;
     wasi) echo "wasi-libc, WebAssembly's C library"; return ;;
     gcc) from=GCC; set -- "$2" libstdc++ libsupc++ libgcc libssp ;;
     llvm) from=LLVM; set -- "$2" libc++ libc++abi libunwind compiler-rt ;;
@@ -175,7 +177,7 @@ notice_says() {
     # No heading of a library not held.
     while IFS= read -r heading; do
         [ -n "${headings[$heading]-}" ] || { echo "$notice: names \"$heading\", which the program does not hold"; exit 1; }
-    done < <(awk 'NR > 5 && /^[^ ]/ && /^(The GNU C Library|The MinGW-w64 runtime|wasi-libc, .*|.*, from (GCC|LLVM))$/' "$notice")
+    done < <(awk 'NR > 5 && /^[^ ]/ && /^(The GNU C Library|The MinGW-w64 runtime|winpthreads, .*|wasi-libc, .*|.*, from (GCC|LLVM))$/' "$notice")
 }
 # copyright_says COPYRIGHT HELD: the Debian copyright file's paragraph for
 # the program lists each library held and, under it, each of its parts;
@@ -263,4 +265,24 @@ unpacked_notices() {
     dpkg-deb -x "$2" "$1/deb"
     rpm2cpio "$3" | (cd "$1/rpm" && cpio -idm --quiet)
     tar -xzf "$4" -C "$1/tarball"
+}
+# zip_texts_as_linux TOP DIR: the notice and licence texts of a Windows
+# ZIP unpacked in TOP as a Linux package holds them, in DIR, for the checks
+# every static package has: LF, no .txt, and the notice's lines that the
+# packing wrapped joined again (their further lines are indented by 8 more
+# than they are, which no line of a notice is).
+zip_texts_as_linux() {
+    local text name
+    rm -rf "$2"
+    mkdir -p "$2"
+    tr -d '\r' <"$1/NOTICE.txt" | awk '
+        { match($0, /^ */); indent = RLENGTH }
+        NR > 1 && indent >= last + 8 { sub(/^ +/, ""); line = line " " $0; next }
+        NR > 1 { print line }
+        { line = $0; last = indent }
+        END { print line }' | sed -E 's/(COPYING\.[-A-Za-z0-9.]*[A-Za-z0-9])\.txt/\1/g' >"$2/NOTICE"
+    for text in "$1"/COPYING.*.txt "$1/LICENSE.txt"; do
+        name=${text##*/}
+        tr -d '\r' <"$text" >"$2/${name%.txt}"
+    done
 }

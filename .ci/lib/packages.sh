@@ -346,6 +346,8 @@ licence_of() {
     GPL-3) echo GPL-3.0 ;;
     GPL-2) echo GPL-2.0 ;;
     Apache-2.0 | BSD-3-Clause | BSD-2-Clause | BSL-1.0 | MIT) echo "$said" ;;
+    # winpthreads' COPYING: MIT, and the BSD-3-Clause of its parts.
+    "BSD-3-Clause and/or MIT") echo "BSD-3-Clause MIT" ;;
     esac
 }
 # in_copyright COPYRIGHT LICENCE: whether the Debian copyright file holds

@@ -6,7 +6,11 @@
 # packages), with its prefix in the build folder.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
+# Another of Debian's mingw-w64 compilers, such as the one with POSIX
+# threads (i686-w64-mingw32-g++-posix), where -DCMAKE_CXX_COMPILER names it.
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
+endif()
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
