@@ -10,10 +10,11 @@ set(debug_symbols_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(debug_symbols target)
   set(debug_symbols_dir "" PARENT_SCOPE)
   set(dir "$<TARGET_FILE_DIR:${target}>/debug")
-  # A PE program has no GNU build-id to name them by: its symbols are
-  # PROGRAM.debug, which its .gnu_debuglink names, and go beside it, where
-  # gdb looks for them.
-  if(WIN32)
+  # A PE program and a WebAssembly module have no GNU build-id to name them
+  # by: their symbols are PROGRAM.debug, which the PE program's
+  # .gnu_debuglink names (the module's external_debug_info section), and go
+  # beside it, where gdb (lldb) looks for them.
+  if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
     if(NOT CMAKE_OBJCOPY)
       message(WARNING "objcopy missing: no debug symbols for the packages")
       return()
@@ -24,11 +25,6 @@ function(debug_symbols target)
       VERBATIM)
     install(DIRECTORY "${dir}/" DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT debug EXCLUDE_FROM_ALL)
     set(debug_symbols_dir "${dir}" PARENT_SCOPE)
-    return()
-  endif()
-  # WebAssembly's objcopy cannot split them: the program keeps none.
-  if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
-    message(STATUS "Debug symbols: none for a WebAssembly program")
     return()
   endif()
   # The packager's --build-id counts, unless it turns it off.

@@ -4,7 +4,8 @@
 # the build's facts (BuiltProgram.cmake) are read.  With --strip, as cpack
 # installs: the program, which the install has stripped, loses the
 # compilers' notes in .comment too, as Debian strips, and gets a
-# .gnu_debuglink that names its debug symbols.
+# .gnu_debuglink (a WebAssembly module an external_debug_info section) that
+# names its debug symbols.
 if(NOT CMAKE_INSTALL_DO_STRIP OR NOT built_strip)
   return()
 endif()
@@ -21,7 +22,25 @@ set(debug "")
 if(built_debug_dir)
   file(GLOB debug "${built_debug_dir}/.build-id/*/*.debug" "${built_debug_dir}/*.debug")
 endif()
-if(debug)
+if(debug AND program MATCHES "\\.wasm$")
+  # A WebAssembly module has no .gnu_debuglink: lldb looks for its symbols
+  # where its external_debug_info section says, a name of WebAssembly's
+  # (its length, one byte below 128, then the name).
+  get_filename_component(name "${debug}" NAME)
+  string(LENGTH "${name}" length)
+  if(length GREATER 127)
+    message(FATAL_ERROR "${name}: too long a name for one byte of length")
+  endif()
+  string(ASCII ${length} length)
+  file(WRITE "${program}.debug-name" "${length}${name}")
+  execute_process(COMMAND "${built_objcopy}" "--add-section=external_debug_info=${program}.debug-name"
+      "${program}"
+    RESULT_VARIABLE status)
+  file(REMOVE "${program}.debug-name")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "objcopy --add-section=external_debug_info failed")
+  endif()
+elseif(debug)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env SOURCE_DATE_EPOCH=0
       "${built_objcopy}" "--add-gnu-debuglink=${debug}" "${program}"
     RESULT_VARIABLE status)

@@ -30,15 +30,15 @@ package_names() {
 }
 # release_names ARCH: the artefacts a release of the target ARCH of
 # packaging/targets holds, one a line: a Linux target's six packages, a
-# Windows target's ZIP and debug ZIP, a WASI target's tarball, and its
-# .buildinfo.
+# Windows target's ZIP and debug ZIP, a WASI target's tarball and debug
+# tarball, and its .buildinfo.
 release_names() {
     local arch compiler multiarch rpm_arch
     read -r arch compiler multiarch rpm_arch _ < <(awk -v a="$1" '$1 == a' packaging/targets)
     [ -n "$arch" ] || { echo "release_names: no target $1 in packaging/targets" >&2; exit 1; }
     case $compiler in
     *-w64-mingw32) printf '%s\n' "test-$version-$multiarch.zip" "test-$version-$multiarch-debug.zip" ;;
-    *-wasi) echo "test-$version-$multiarch.tar.gz" ;;
+    *-wasi) printf '%s\n' "test-$version-$multiarch.tar.gz" "test-$version-$multiarch-debug.tar.gz" ;;
     *)
         package_names "" "$arch" "$rpm_arch" "$multiarch"
         printf '%s\n' "${deb#/}" "${ddeb#/}" "${rpm#/}" "${debuginfo#/}" "${tarball#/}" "${debug_tarball#/}"
