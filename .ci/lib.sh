@@ -74,7 +74,7 @@ strict_iso() {
 # -U_FORTIFY_SOURCE with the -D after it) is another object.  A flag of
 # the link is not tried here, and stops the caller.  Prints what it tried.
 hardening_changes() {
-    local dir=$1 listed directory command base without flag flags=() tried=()
+    local dir=$1 listed directory command without flag i flags=() tried=()
     listed=$(cmake "$dir" | sed -n 's/^-- Hardening: \([^;]*\).*/\1/p')
     [ -n "$listed" ] || { echo "$dir: configuring it prints no Hardening line"; exit 1; }
     if [ "$listed" = none ]; then echo "hardening: none listed"; return; fi
@@ -84,10 +84,11 @@ print(next(e["directory"] for e in json.load(open(sys.argv[1])) if e["file"].end
     command=$(python3 -c 'import json, sys
 print(next(e["command"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp")))' \
         "$dir/compile_commands.json")
+    # shellcheck disable=SC2016 # the compile line names the object $out, set where it runs
     command=$(sed -E 's/ -o [^ ]*Test\.cpp\.o(bj)? / -o "$out" /' <<<"$command")
+    # shellcheck disable=SC2016
     [[ $command == *' -o "$out" '* ]] || { echo "$dir: no object in the compile line: $command"; exit 1; }
     read -ra flags <<<"$listed"
-    # shellcheck disable=SC2016 # the compile line names the object $out
     (cd "$directory" && out=$PWD/hardening-with.o && eval "$command")
     for ((i = 0; i < ${#flags[@]}; i++)); do
         flag=${flags[i]}
