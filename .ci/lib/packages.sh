@@ -437,3 +437,45 @@ copyright_paths_there() {
     done < <(dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/doc/test/copyright |
         sed -n 's/^Files: //p' | tr ' ' '\n' | sed '/^$/d')
 }
+# zip_as_packed ZIP: each member of ZIP is as the packing writes it (zip -X
+# -D, dated SOURCE_DATE_EPOCH in UTC): no extra field (zip writes owner ids
+# and times there unless -X), no folder entries, members in the order of
+# their names, each dated the changelog's entry (a ZIP's two-second
+# steps), 0755 for a program and 0644 for the rest, made on Unix, and no
+# comment.  Python's zipfile reads the ZIP.
+zip_as_packed() {
+    python3 - "$1" "$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)" <<'PYTHON'
+import sys, time, zipfile
+path, epoch = sys.argv[1], int(sys.argv[2])
+t = time.gmtime(epoch)
+when = (t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec // 2 * 2)
+bad = []
+with zipfile.ZipFile(path) as z:
+    infos = z.infolist()
+    names = [i.filename for i in infos]
+    if names != sorted(names):
+        bad.append("members not in the order of their names")
+    if z.comment:
+        bad.append("a comment: %r" % z.comment)
+    for i in infos:
+        mode = i.external_attr >> 16
+        want = 0o100755 if i.filename.endswith(".exe") else 0o100644
+        if i.filename.endswith("/"):
+            bad.append("%s: a folder entry" % i.filename)
+        if i.extra:
+            bad.append("%s: an extra field %s" % (i.filename, i.extra.hex()))
+        if i.date_time != when:
+            bad.append("%s: dated %s, not %s" % (i.filename, i.date_time, when))
+        if mode != want:
+            bad.append("%s: mode %o, not %o" % (i.filename, mode, want))
+        if i.create_system != 3:
+            bad.append("%s: made on system %d, not Unix" % (i.filename, i.create_system))
+        if i.comment:
+            bad.append("%s: a comment" % i.filename)
+if bad:
+    print(path + ": not as the packing writes it:")
+    print("\n".join(bad[:10]))
+    sys.exit(1)
+print("%s: %d members, no extra field, dated %s UTC, 0755 and 0644" % (path, len(infos), time.strftime("%Y-%m-%d %H:%M:%S", t)))
+PYTHON
+}
