@@ -174,6 +174,7 @@ notice_says() {
                     getline; sub(/^    /, ""); sub(/ \(.*$/, ""); print m " | " $0 }' <<<"$section" | sort)
         equal "$notice: the parts under other licences named under \"$heading\"" "$got" "$want"
     done <<<"$held"
+    notice_words "$notice" "$held"
     # No heading of a library not held.
     while IFS= read -r heading; do
         [ -n "${headings[$heading]-}" ] || { echo "$notice: names \"$heading\", which the program does not hold"; exit 1; }
@@ -285,4 +286,78 @@ zip_texts_as_linux() {
         name=${text##*/}
         tr -d '\r' <"$text" >"$2/${name%.txt}"
     done
+}
+# notice_words NOTICE HELD: NOTICE says, word for word, what lib/notice-words
+# says each library and part that HELD names must say, in its library's
+# section, and what the whole notice must; the Debian package's form where
+# NOTICE points to its copyright file.
+notice_words() {
+    local notice=$1 held=$2 kind id part sections=()
+    while read -r kind id _; do
+        case $kind in
+        library) sections+=("$id=$(held_heading "$id" "$held")") ;;
+        part) sections+=("$id=@${held_library_of[$id]}") ;;
+        esac
+    done <<<"$held"
+    python3 - "$notice" "$(dirname "${BASH_SOURCE[0]}")/notice-words" "${sections[@]}" <<'PYTHON'
+import re, sys
+notice_path, words_path, pairs = sys.argv[1], sys.argv[2], sys.argv[3:]
+notice = open(notice_path).read()
+deb = "/usr/share/doc/test/copyright" in notice
+fixture, key = {}, None
+for line in open(words_path):
+    line = line.rstrip("\n")
+    if line.startswith("#") or not line.strip():
+        continue
+    m = re.fullmatch(r"\[([a-z-]+)\]", line)
+    if m:
+        key = m.group(1)
+        fixture[key] = []
+        continue
+    if line.startswith("files: "):
+        if deb:
+            continue
+        line = line[len("files: "):]
+    elif line.startswith("deb: "):
+        if not deb:
+            continue
+        line = line[len("deb: "):]
+    fixture[key].append(line)
+flat = lambda text: " ".join(text.split())
+paragraphs = notice.split("\n\n")
+headings = {}
+for pair in pairs:
+    name, heading = pair.split("=", 1)
+    headings[name] = heading
+def section(heading):
+    for p in paragraphs:
+        if p.split("\n", 1)[0] == heading:
+            return p
+    return None
+bad = []
+def must(key, text, where):
+    if key not in fixture:
+        bad.append("lib/notice-words has no [%s]" % key)
+        return
+    for line in fixture[key]:
+        pattern = ".*?".join(re.escape(flat(piece)) for piece in line.split("…"))
+        if not re.search(pattern, flat(text)):
+            bad.append("%s does not say: %s" % (where, flat(line)))
+must("notice", notice, "the notice")
+for name, heading in headings.items():
+    if heading.startswith("@"):
+        library = heading[1:]
+        text = section(headings.get(library, "")) or ""
+        where = "its section of %s, for its part %s" % (headings.get(library, library), name)
+    else:
+        text = section(heading) or ""
+        where = "its section \"%s\"" % heading
+        if name == "glibc":
+            must("glibc-notice", notice, "the notice")
+    must(name, text, where)
+if bad:
+    print(notice_path + ":")
+    print("\n".join(bad))
+    sys.exit(1)
+PYTHON
 }
