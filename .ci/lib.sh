@@ -24,9 +24,17 @@ command_not_found_handle() {
 # skip KIND REASON...: the cell cannot run here, for a reason of the KIND
 # the table may allow it (not-root, no-namespace, no-scratch-machine): it
 # says so in its result line and exits 77, which CTest counts as skipped.
+# A reason that is not so here is a check left out, not a skip: not-root
+# as root, or no-namespace where unshare makes one, fails the cell.
 skip() {
     local kind=$1
     shift
+    case $kind in
+    not-root) if [ "$(id -u)" = 0 ]; then echo "it would skip as not root, and runs as root: $*"; exit 1; fi ;;
+    no-namespace)
+        if unshare -m true 2>/dev/null; then echo "it would skip for want of a namespace, and unshare makes one: $*"; exit 1; fi
+        ;;
+    esac
     echo "skip-kind: $kind"
     echo "result: skipped: $*"
     exit 77

@@ -60,6 +60,13 @@ on_scratch_machine() {
 can_make_debian_root() {
     [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null
 }
+# root_skip REASON...: the cell cannot make a Debian root here, for want of
+# root or of a mount namespace, and skips, saying which; where it could
+# make one, that is no reason, and the cell fails.
+root_skip() {
+    if [ "$(id -u)" != 0 ]; then skip not-root "$* (making a Debian root needs root)"; fi
+    skip no-namespace "$* (making a Debian root needs a mount namespace)"
+}
 # mirror_entry SUITE DIR: the deb line of this machine's own Debian mirror,
 # the one its own release comes from, for SUITE's main archive; DIR is a
 # folder for debian-entries' scratch files.
