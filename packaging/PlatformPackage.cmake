@@ -10,6 +10,15 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
 
+# reflowed(VAR TEXT): the paragraph TEXT, its words in lines of at most 76
+# characters, one blank between sentences.
+function(reflowed var text)
+  string(REGEX REPLACE "[ \n]+" " " text "${text}")
+  wrapped(text "" "" "${text}")
+  string(STRIP "${text}" text)
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # platform_readme(TEMPLATE OUTPUT PLATFORM): the README for PLATFORM
 # (Windows or WASI) from TEMPLATE.
 function(platform_readme template output platform)
@@ -26,12 +35,11 @@ function(platform_readme template output platform)
   endif()
   string(STRIP "${CMAKE_MATCH_1}" differences)
   string(REPLACE "`" "" differences "${differences}")
+  # Where its documents are, as the README names them.
   if(platform STREQUAL "Windows")
-    set(program Test.exe)
     set(doc "")
     set(suffix .txt)
   else()
-    set(program bin/Test.wasm)
     set(doc share/doc/test/)
     set(suffix "")
   endif()
@@ -74,15 +82,8 @@ in the program: it holds no C library whose source is needed.")
 ")
     endif()
   endif()
-  # The description, wrapped as the package's.
-  string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" description "${CPACK_PACKAGE_DESCRIPTION}")
-  string(REGEX REPLACE "  +" " " description "${description}")
-  wrapped(description "" "" "${description}")
-  string(STRIP "${description}" description)
-  string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" licences "${licences}")
-  string(REGEX REPLACE "  +" " " licences "${licences}")
-  wrapped(licences "" "" "${licences}")
-  string(STRIP "${licences}" licences)
+  reflowed(description "${CPACK_PACKAGE_DESCRIPTION}")
+  reflowed(licences "${licences}")
   string(REGEX MATCH "^[^-]+" cpu "${CPACK_OWN_TRIPLET}")
   if(cpu STREQUAL "x86_64")
     set(bits 64-bit)
