@@ -86,12 +86,10 @@ hardening_changes() {
     listed=$(cmake "$dir" | sed -n 's/^-- Hardening: \([^;]*\).*/\1/p')
     [ -n "$listed" ] || { echo "$dir: configuring it prints no Hardening line"; exit 1; }
     if [ "$listed" = none ]; then echo "hardening: none listed"; return; fi
-    directory=$(python3 -c 'import json, sys
-print(next(e["directory"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp")))' \
-        "$dir/compile_commands.json")
-    command=$(python3 -c 'import json, sys
-print(next(e["command"] for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp")))' \
-        "$dir/compile_commands.json")
+    # The folder it compiles in, then the line.
+    { read -r directory; read -r command; } < <(python3 -c 'import json, sys
+entry = next(e for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp"))
+print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json")
     # shellcheck disable=SC2016 # the compile line names the object $out, set where it runs
     command=$(sed -E 's/ -o [^ ]*Test\.cpp\.o(bj)? / -o "$out" /' <<<"$command")
     # shellcheck disable=SC2016

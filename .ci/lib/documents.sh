@@ -110,3 +110,13 @@ text_blocks() {
     fi
     [ -n "$(ls -A "$2")" ] || { echo "$1: no blocks"; exit 1; }
 }
+# printed_by BLOCK: the output block that follows BLOCK, one of
+# text_blocks', which says what BLOCK prints; stops the caller where there
+# is none, saying so on standard error (it is called in a substitution).
+printed_by() {
+    local next
+    next=$(printf '%02d' $((10#$(basename "$1" | cut -d- -f1) + 1)))
+    [ -f "$(dirname "$1")/$next-output" ] ||
+        { echo "the README's block is not followed by what it prints: $(cat "$1")" >&2; exit 1; }
+    echo "$(dirname "$1")/$next-output"
+}
