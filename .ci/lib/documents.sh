@@ -32,6 +32,21 @@ document_blocks() {
                  line == "<!-- needs the git checkout -->" ? "git" : "" }
     ' "$1"
 }
+# tree_repository GITDIR TREE: a throwaway git repository at GITDIR of the
+# tree TREE, everything in it committed, its git folder apart, so that the
+# blocks run in TREE see no checkout.
+tree_repository() {
+    local git=(git --git-dir="$1" --work-tree="$2")
+    "${git[@]}" init -q
+    "${git[@]}" add -A
+    "${git[@]}" -c user.name="Docs CI" -c user.email=docs-ci@example.invalid commit -qm "the tree as CI has it"
+}
+# left_behind GITDIR TREE: what has changed in TREE since tree_repository
+# made GITDIR, as git status says it, one a line: a file changed, or one
+# that .gitignore does not name.
+left_behind() {
+    git --git-dir="$1" --work-tree="$2" status --porcelain --untracked-files=all
+}
 # hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell
 # (|| true, || :, set +e, set +o errexit or pipefail); prints those lines.
 hides_a_failure() {
