@@ -155,6 +155,16 @@ reason() {
     "${probe[@]}" strerror "$1" | tr -d '\r'
 }
 
+# message NAME [REASON]: the text of the message NAME in tests/messages,
+# REASON in its place: what the program must print.
+message() {
+    local text
+    text=$(awk -v name="$1" '$1 == name { sub(/^[^ ]+ /, ""); print; found = 1 } END { exit !found }' \
+        "$source_dir/tests/messages") || { echo "tests/messages has no message $1" >&2; return 1; }
+    if [[ $text == *REASON* ]]; then text=${text%%REASON*}${2-}${text#*REASON}; fi
+    printf '%s\n' "$text"
+}
+
 # listed WORD...: the words as "1, 2, 3".
 listed() {
     local list

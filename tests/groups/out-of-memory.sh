@@ -44,7 +44,7 @@ for ((n = 1; ; n++)); do
     [ -e "$tmp/failed-here" ] || break
     lines=$(wc -l <"$tmp/out")
     head -n "$lines" "$expected" >"$tmp/prefix"
-    check "allocation-$n" "$status" 1 "$tmp/prefix" 'Test: out of memory'
+    check "allocation-$n" "$status" 1 "$tmp/prefix" "$(message out-of-memory)"
     if ((lines < last)); then
         fail "allocation-$n: $lines lines, fewer than the $last of an earlier allocation"
     fi

@@ -19,7 +19,7 @@ while read -r name limit signal <&5; do
     if [ "$signal" = ignored ] || ! $sigxfsz_kills; then
         default=()
         [ "$signal" = ignored ] || at_default XFSZ 25 || continue
-        want_status=1 want_err="Test: write error: $(reason "$fsize_error")"
+        want_status=1 want_err="$(message write-error "$(reason "$fsize_error")")"
         if ((limit >= size)); then
             want_status=0 want_err=
         fi

@@ -25,9 +25,9 @@ fi
 broken_pipe
 # shellcheck disable=SC2016 # expect itself expands the snippets
 {
-    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
+    expect full-disk 1 "$tmp/empty" "$(message write-error "$(reason ENOSPC)")" \
         '"${clobber[@]}" "${failalloc[@]}" >/dev/full'
-    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "$(message write-error "$(reason "$pipe_error")")" \
         '(trap "" PIPE; exec "${clobber[@]}" "${failalloc[@]}") >&4'
 }
 exec 4>&-
@@ -40,7 +40,7 @@ if command -v prlimit >/dev/null; then
         ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
         status=${PIPESTATUS[0]}
     } 2>/dev/null
-    check file-size-limit "$status" 1 "$tmp/empty" "Test: write error: $(reason "$fsize_error")"
+    check file-size-limit "$status" 1 "$tmp/empty" "$(message write-error "$(reason "$fsize_error")")"
 else
     echo "note: prlimit not found: the file size limit is not tried"
 fi
@@ -51,7 +51,7 @@ rm -f "$tmp/fwrite-failed"
 if [ "$platform" = Linux ] && command -v readelf >/dev/null &&
     readelf -l "${failalloc[${#failalloc[@]} - 1]}" | grep INTERP >/dev/null; then
     # shellcheck disable=SC2016 # expect itself expands the snippet
-    expect no-reason 1 "$tmp/empty" "Test: write error" \
+    expect no-reason 1 "$tmp/empty" "$(message write-error-no-reason)" \
         'env TEST_FAIL_FWRITE=1 TEST_FAIL_FWRITE_MARK="$tmp/fwrite-failed" "${failalloc[@]}"'
     [ -e "$tmp/fwrite-failed" ] || fail "no-reason: the test-only fwrite did not fail the write"
 else

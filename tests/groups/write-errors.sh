@@ -13,19 +13,19 @@ default=()
 broken_pipe
 # shellcheck disable=SC2016 # expect itself expands the snippets
 {
-    expect full-disk 1 "$tmp/empty" "Test: write error: $(reason ENOSPC)" \
+    expect full-disk 1 "$tmp/empty" "$(message write-error "$(reason ENOSPC)")" \
         '"${prog[@]}" >/dev/full'
     if stdout_stays_closed; then
-        expect closed-stdout 1 "$tmp/empty" "Test: write error: $(reason EBADF)" \
+        expect closed-stdout 1 "$tmp/empty" "$(message write-error "$(reason EBADF)")" \
             'env -u LD_PRELOAD "${prog[@]}" >&-'
     fi
-    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
+    expect broken-pipe-sigpipe-ignored 1 "$tmp/empty" "$(message write-error "$(reason "$pipe_error")")" \
         '(trap "" PIPE; exec "${prog[@]}") >&4'
     if at_default PIPE 13; then
         if $sigpipe_kills; then
             expect broken-pipe 141 "$tmp/empty" '' '"${default[@]}" "${prog[@]}" >&4'
         else
-            expect broken-pipe 1 "$tmp/empty" "Test: write error: $(reason "$pipe_error")" \
+            expect broken-pipe 1 "$tmp/empty" "$(message write-error "$(reason "$pipe_error")")" \
                 '"${default[@]}" "${prog[@]}" >&4'
         fi
     fi

@@ -11,7 +11,7 @@ linux_only "strace would see the system calls of the runtime that runs the progr
 need_strace inject
 while read -r n error <&5; do
     head -n $((n - 1)) "$expected" >"$tmp/prefix"
-    expect "line-$n-$error" 1 "$tmp/prefix" "Test: write error: $(reason "$error")" \
+    expect "line-$n-$error" 1 "$tmp/prefix" "$(message write-error "$(reason "$error")")" \
         "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\${prog[@]}\""
 done 5<<'EOF_CASES'
 1 ENOSPC
