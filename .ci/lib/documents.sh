@@ -106,6 +106,7 @@ text_blocks() {
             if (first ~ /^(certutil|Get-FileHash)$/) return "untried"
             if (first == "gpg") return "gpg"
             if (first ~ /^(node|sha256sum)$/) return "sh"
+            if (first ~ /^lldb(-[0-9]+)?$/) return "lldb"
             if (para ~ /[Ii]n cmd/) return "cmd"
             if (first ~ /^[A-Za-z0-9_.+-]+\.(zip|tar\.gz)$/) return "name"
             return "unknown"
