@@ -47,6 +47,29 @@ tree_repository() {
 left_behind() {
     git --git-dir="$1" --work-tree="$2" status --porcelain --untracked-files=all
 }
+# targets_stale DOC TREE: where building.md DOC's tables of targets say
+# another thing than TREE's packaging/targets, one line each: its Targets
+# table is that list, and its Toolchains table has a row for each cross
+# target (one with no toolchain file of the project's), which names its
+# Debian architecture.
+targets_stale() {
+    local in_table targets toolchains host_arch arch compiler
+    in_table=$(awk -F'|' '/^\| target \| Debian arch/ { on = 1; next } on && /^\|---/ { next }
+        on && /^\|/ { gsub(/ /, "", $3); print $3; next } on { exit }' "$1" | sort)
+    targets=$(awk '!/^#/ && NF { print $1 }' "$2/packaging/targets" | sort)
+    [ "$in_table" = "$targets" ] ||
+        echo "its table of targets is not packaging/targets: $(diff <(echo "$in_table") <(echo "$targets") | grep '^[<>]' | tr '\n' ' ')"
+    toolchains=$(awk -F'|' '/^\| compiler \| target \|/ { on = 1; next } on && /^\|---/ { next }
+        on && /^\|/ && $2 ~ /cross/ { print $3; next } on && !/^\|/ { exit }' "$1")
+    [ -n "$toolchains" ] || echo "it has no table of toolchains with cross rows (compiler | target | ...)"
+    host_arch=$(dpkg --print-architecture)
+    while read -r arch compiler _; do
+        [[ -n $arch && $arch != \#* && $arch != "$host_arch" ]] || continue
+        [ ! -f "$2/cmake/toolchains/$compiler.cmake" ] || continue
+        grep -E "(^|[^a-z0-9])$arch([^a-z0-9]|$)" <<<"$toolchains" >/dev/null ||
+            echo "its table of toolchains has no row for the cross target $arch of packaging/targets"
+    done <"$2/packaging/targets"
+}
 # hides_a_failure BLOCK: whether BLOCK hides a failed command from the shell
 # (|| true, || :, set +e, set +o errexit or pipefail); prints those lines.
 hides_a_failure() {
