@@ -2,10 +2,14 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
 # Sourced first by each group in groups/, with run.sh's arguments:
-#   [--emulator=WORD]... [--platform=NAME] GROUP PROGRAM FAILALLOC_PROGRAM
-#   PROBE_PROGRAM [MORE...]
+#   [--emulator=WORD]... [--platform=NAME] [--run-timeout=SECONDS] GROUP
+#   PROGRAM FAILALLOC_PROGRAM PROBE_PROGRAM [MORE...]
 # It sets what every group may use:
-#   prog, failalloc, probe   the three programs, as arrays, the emulator first
+#   prog, failalloc, probe   the three programs, as arrays: the bound on a
+#                            run, then the emulator
+#   bound                    the bound on a run alone (timeout and its limit)
+#   bare_prog                the program with no bound, for a tool that must
+#                            run it itself (strace); the tool then gets the bound
 #   emulator                 the emulator's words, or none
 #   platform                 Linux, Windows or WASI
 #   more                     the arguments after the programs (the install group's)
@@ -20,11 +24,25 @@ set -o pipefail
 
 # A cross build's programs run through the emulator given as --emulator=WORD,
 # one option a word; env -i and cd must not lose it, so it gets a full path.
+# Each run of a program under test is bounded, so a run that hangs (an
+# emulator that never returns) fails by its case's name, long before CTest's
+# limit for the whole group: 120 s, generous for an emulator on a loaded
+# machine, or --run-timeout=SECONDS.
 emulator=()
-while [[ ${1-} == --emulator=* ]]; do
-    emulator+=("${1#--emulator=}")
+platform=Linux
+run_timeout=120
+while [[ ${1-} == --emulator=* || ${1-} == --platform=* || ${1-} == --run-timeout=* ]]; do
+    case $1 in
+    --emulator=*) emulator+=("${1#--emulator=}") ;;
+    --platform=*) platform=${1#--platform=} ;;
+    --run-timeout=*) run_timeout=${1#--run-timeout=} ;;
+    esac
     shift
 done
+[[ $run_timeout =~ ^[1-9][0-9]{0,4}$ ]] || {
+    echo "run.sh: --run-timeout takes a number of seconds, 1 to 99999: $run_timeout" >&2
+    exit 2
+}
 if ((${#emulator[@]})); then
     found=$(command -v "${emulator[0]}") || {
         echo "run.sh: emulator not found: ${emulator[0]}" >&2
@@ -33,11 +51,6 @@ if ((${#emulator[@]})); then
     emulator[0]=$found
 fi
 # The platform the programs are built for, as CMake names it.
-platform=Linux
-if [[ ${1-} == --platform=* ]]; then
-    platform=${1#--platform=}
-    shift
-fi
 case $platform in
 Linux | Windows | WASI) ;;
 *) echo "run.sh: unknown platform: $platform" >&2; exit 2 ;;
@@ -48,11 +61,16 @@ esac
 program_path() {
     if [[ $1 == */* && $1 != /* ]]; then echo "$PWD/$1"; else echo "$1"; fi
 }
+# timeout(1) stops the run's whole process group, an emulator's children
+# too, and sends SIGKILL 10 s later to one that stays; it dies of the
+# signal that ended the program, so the statuses stay the program's own.
+bound=("$(command -v timeout)" --verbose --kill-after=10 "$run_timeout")
 # shellcheck disable=SC2034 # the groups use them
 {
-    prog=("${emulator[@]}" "$(program_path "$2")")
-    failalloc=("${emulator[@]}" "$(program_path "$3")")
-    probe=("${emulator[@]}" "$(program_path "$4")")
+    bare_prog=("${emulator[@]}" "$(program_path "$2")")
+    prog=("${bound[@]}" "${bare_prog[@]}")
+    failalloc=("${bound[@]}" "${emulator[@]}" "$(program_path "$3")")
+    probe=("${bound[@]}" "${emulator[@]}" "$(program_path "$4")")
     more=("${@:5}")
     source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     expected=$source_dir/tests/expected.out
@@ -110,6 +128,13 @@ skip() {
 # have given.
 check() {
     local name=$1 status=$2 want_status=$3 want_out=$4 want_err=$5
+    # timeout's own statuses: the run hung, and the next would likely hang
+    # too, so the group stops here.
+    if [ "$status" != "$want_status" ] && { [ "$status" = 124 ] || [ "$status" = 137 ]; }; then
+        fail "$name: hung: stopped by the bound of $run_timeout s on each run (exit status $status); standard error was:"
+        head -c 2000 "$tmp/err"
+        exit 1
+    fi
     if [ "$status" != "$want_status" ]; then
         fail "$name: exit status $status, expected $want_status"
     fi

@@ -33,7 +33,7 @@ fi
 # As the build names it: Test, Test.exe, Test.wasm.
 name=${prog[${#prog[@]} - 1]##*/}
 # shellcheck disable=SC2016 # expect itself expands the snippet
-expect installed-program 0 "$expected" '' '"${emulator[@]}" "$prefix/bin/$name"'
+expect installed-program 0 "$expected" '' '"${bound[@]}" "${emulator[@]}" "$prefix/bin/$name"'
 # A Windows or WASI program's install has no manual page.
 if [ "$platform" = Windows ] || [ "$platform" = WASI ]; then
     if [ -e "$prefix/share/man" ]; then fail "installed-manual: a $platform install has a manual page"; fi

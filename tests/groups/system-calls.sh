@@ -16,9 +16,9 @@ while IFS= read -r line; do
 done <"$expected" >"$tmp/want_trace"
 for target in file pipe; do
     if [ "$target" = file ]; then
-        strace "${trace[@]}" "${prog[@]}" >"$tmp/out"
+        "${bound[@]}" strace "${trace[@]}" "${bare_prog[@]}" >"$tmp/out"
     else
-        strace "${trace[@]}" "${prog[@]}" | cat >"$tmp/out"
+        "${bound[@]}" strace "${trace[@]}" "${bare_prog[@]}" | cat >"$tmp/out"
     fi
     # strace pads short calls out to a column before " = ".
     sed -E 's/\) +=/) =/' "$tmp/trace" >"$tmp/writes"
@@ -31,8 +31,8 @@ for target in file pipe; do
     fi
 done
 # Standard input is never read, even when it holds something.
-strace -qq -e signal=none -e 'trace=read,readv,pread64,preadv,preadv2' -o "$tmp/trace" \
-    "${prog[@]}" <"$expected" >/dev/null
+"${bound[@]}" strace -qq -e signal=none -e 'trace=read,readv,pread64,preadv,preadv2' -o "$tmp/trace" \
+    "${bare_prog[@]}" <"$expected" >/dev/null
 if grep -E '^[a-z0-9]+\(0,' "$tmp/trace"; then
     fail "no-stdin-read: the program read its standard input"
 fi

@@ -12,7 +12,7 @@ need_strace inject
 while read -r n error <&5; do
     head -n $((n - 1)) "$expected" >"$tmp/prefix"
     expect "line-$n-$error" 1 "$tmp/prefix" "$(message write-error "$(reason "$error")")" \
-        "strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\${prog[@]}\""
+        "\"\${bound[@]}\" strace -qq -o /dev/null -e trace=write -e inject=write:error=$error:when=$n \"\${bare_prog[@]}\""
 done 5<<'EOF_CASES'
 1 ENOSPC
 2 EIO
