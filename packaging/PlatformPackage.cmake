@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 the Test authors
 # SPDX-License-Identifier: MIT
-# The Windows ZIPs and the WASI tarball, as their users expect them: a
-# README of their platform's own, made from README.windows or README.wasi
-# with the facts that have their home elsewhere (the description, the
-# output, what differs from Linux, the libraries held); and for Windows,
-# the program and its documents at the top of the folder, as .txt files
-# with CRLF line ends.  Included by PostPackRepack.cmake, after a static
+# The program's ZIPs and tarballs, as their users expect them: a README of
+# their platform's own at the top, made from README.windows, README.wasi or
+# README.linux with the facts that have their home elsewhere (the
+# description, the output, what differs from Linux, the libraries held,
+# how to check a tarball); for Windows, the program and its documents at
+# the top of the folder, as .txt files with CRLF line ends, and for WASI
+# the documents at the top beside bin/.  Included by PostPackRepack.cmake, after a static
 # program's notices are in place.
 
 include("${CMAKE_CURRENT_LIST_DIR}/StaticLibraries.cmake")
@@ -20,7 +21,7 @@ function(reflowed var text)
 endfunction()
 
 # platform_readme(TEMPLATE OUTPUT PLATFORM): the README for PLATFORM
-# (Windows or WASI) from TEMPLATE.
+# (Windows, WASI or Linux) from TEMPLATE.
 function(platform_readme template output platform)
   file(READ "${template}" text)
   set(source "${CPACK_OWN_SOURCE_DIR}")
@@ -29,16 +30,25 @@ function(platform_readme template output platform)
   list(TRANSFORM lines PREPEND "    ")
   list(JOIN lines "\n" output_lines)
   # What differs from Linux: the README's own list for the platform.
-  file(READ "${source}/README.md" readme)
-  if(NOT readme MATCHES "<!-- ${platform}: what differs -->\n(.*)<!-- ${platform}: end -->")
-    stop("cpack: README.md has no list of what differs on ${platform}")
+  set(differences "")
+  if(NOT platform STREQUAL "Linux")
+    file(READ "${source}/README.md" readme)
+    if(NOT readme MATCHES "<!-- ${platform}: what differs -->\n(.*)<!-- ${platform}: end -->")
+      stop("cpack: README.md has no list of what differs on ${platform}")
+    endif()
+    string(STRIP "${CMAKE_MATCH_1}" differences)
+    string(REPLACE "`" "" differences "${differences}")
   endif()
-  string(STRIP "${CMAKE_MATCH_1}" differences)
-  string(REPLACE "`" "" differences "${differences}")
+  # How to check a tarball, the same for each.
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/README.checking" checking)
+  string(STRIP "${checking}" checking)
   # Where its documents are, as the README names them.
   if(platform STREQUAL "Windows")
     set(doc "")
     set(suffix .txt)
+  elseif(platform STREQUAL "WASI")
+    set(doc "")
+    set(suffix "")
   else()
     set(doc share/doc/test/)
     set(suffix "")
@@ -73,6 +83,11 @@ in the program: it holds no C library whose source is needed.")
                   licences
   COPYING.*.txt   those licences' texts
 ")
+    elseif(platform STREQUAL "WASI")
+      set(notice_lines "  NOTICE                  the libraries the program holds parts of, and
+                          their licences
+  COPYING.*               those licences' texts
+")
     else()
       set(notice_lines "  share/doc/test/NOTICE
                           the libraries the program holds parts of, and
@@ -81,6 +96,13 @@ in the program: it holds no C library whose source is needed.")
                           those licences' texts
 ")
     endif()
+  endif()
+  if(CPACK_OWN_LINKED_STATICALLY)
+    set(linking "The program is linked statically: it needs nothing of the machine but
+its kernel.")
+  else()
+    set(linking "The program is linked dynamically: it needs the machine's C and C++
+libraries, those \"ldd bin/Test\" lists.")
   endif()
   reflowed(description "${CPACK_PACKAGE_DESCRIPTION}")
   reflowed(licences "${licences}")
@@ -102,6 +124,8 @@ in the program: it holds no C library whose source is needed.")
   string(REPLACE "@OUTPUT@" "${output_lines}" text "${text}")
   string(REPLACE "@DIFFERENCES@" "${differences}" text "${text}")
   string(REPLACE "@LICENCES@" "${licences}" text "${text}")
+  string(REPLACE "@LINKING@" "${linking}" text "${text}")
+  string(REPLACE "@CHECKING@" "${checking}" text "${text}")
   if(text MATCHES "@[A-Z_]+@")
     stop("cpack: ${template}: ${CMAKE_MATCH_0} is none of its fields")
   endif()
@@ -183,20 +207,29 @@ function(windows_layout work)
   endforeach()
 endfunction()
 
-# wasi_extras(WORK): the unpacked WASI program's tarball in WORK gets its
-# README, beside its licence, and bin/wasi-run.mjs, the runner the README
-# runs it with.  The debug symbols' tarball, and every other platform's,
-# need neither.
-function(wasi_extras work)
-  if(NOT CPACK_OWN_WASI)
-    return()
-  endif()
-  file(GLOB program "${work}/*/bin/Test.wasm")
-  if(NOT program)
+# tarball_extras(WORK): the unpacked program's tarball in WORK gets its
+# README at the top; a WASI program's also bin/wasi-run.mjs, the runner
+# the README runs it with, and its licence and notices at the top beside
+# the README, as Node.js's and wasmtime's tarballs have them (a Linux
+# program's stay in share/doc/test/, as its folder is laid out as a
+# prefix).  The debug symbols' tarballs and the source tarball get none.
+function(tarball_extras work)
+  file(GLOB program "${work}/*/bin/Test" "${work}/*/bin/Test.wasm")
+  if(CPACK_OWN_SOURCE_PACKAGE OR NOT program)
     return()
   endif()
   get_filename_component(bin "${program}" DIRECTORY)
   get_filename_component(top "${bin}" DIRECTORY)
-  configure_file("${CPACK_OWN_SOURCE_DIR}/cmake/toolchains/wasi-run.mjs" "${bin}/wasi-run.mjs" COPYONLY)
-  platform_readme("${CMAKE_CURRENT_LIST_DIR}/README.wasi" "${top}/share/doc/test/README" WASI)
+  if(CPACK_OWN_WASI)
+    configure_file("${CPACK_OWN_SOURCE_DIR}/cmake/toolchains/wasi-run.mjs" "${bin}/wasi-run.mjs" COPYONLY)
+    file(GLOB docs "${top}/share/doc/test/*")
+    foreach(doc IN LISTS docs)
+      get_filename_component(name "${doc}" NAME)
+      file(RENAME "${doc}" "${top}/${name}")
+    endforeach()
+    file(REMOVE_RECURSE "${top}/share")
+    platform_readme("${CMAKE_CURRENT_LIST_DIR}/README.wasi" "${top}/README" WASI)
+  else()
+    platform_readme("${CMAKE_CURRENT_LIST_DIR}/README.linux" "${top}/README" Linux)
+  endif()
 endfunction()

@@ -25,7 +25,8 @@
 #   again the same way, with zip: its files in the order of their names,
 #   dated SOURCE_DATE_EPOCH (in UTC, as a ZIP's times are local), 0755 and
 #   0644, with no extra fields;
-# - the WASI tarball gets its README and its runner.
+# - the program's tarball gets its README (PlatformPackage.cmake), and a
+#   WASI program's its runner.
 # An RPM needs nothing more.
 include("${CMAKE_CURRENT_LIST_DIR}/CPackHelpers.cmake" NO_POLICY_SCOPE)
 include("${CMAKE_CURRENT_LIST_DIR}/PlatformPackage.cmake")
@@ -128,7 +129,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(notices)
       add_static_notices("${work}" TGZ)
     endif()
-    wasi_extras("${work}")
+    tarball_extras("${work}")
     file(GLOB top RELATIVE "${work}" "${work}/*")
     tar_again("${work}" "${package}" ${top})
   elseif(package MATCHES "\\.zip$")

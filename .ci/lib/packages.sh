@@ -79,9 +79,11 @@ texts_verbatim() {
             { echo "$where/$file is missing, or not packaging/licenses/$file"; exit 1; }
     done
 }
-# tarball_holds TARBALL TOP static|dynamic: the program, its manual page and
-# the licence under TOP, with a static program's notice and the texts it
-# names, each the tree's own, and no more.
+# tarball_holds TARBALL TOP static|dynamic: the README, the program, its
+# manual page and the licence under TOP, with a static program's notice and
+# the texts it names, each the tree's own, and no more; the README is for
+# its target and its linking, in lines of 76 characters at most but for
+# the indented commands.
 tarball_holds() {
     local notice=() work
     if [ "$3" = static ]; then
@@ -92,9 +94,63 @@ tarball_holds() {
         rm -rf "$work"
         notice=("${notice[@]/#/$2/share/doc/test/}")
     fi
-    check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/bin/Test" \
+    check_list "$1" "$(tar -tzf "$1" | grep -v '/$' | sort)" "$2/README" "$2/bin/Test" \
         "$2/share/man/man1/Test.1.gz" "$2/share/doc/test/LICENSE" "${notice[@]}"
     cmp LICENSE <(tar -xzOf "$1" "$2/share/doc/test/LICENSE")
+    local readme
+    readme=$(tar -xzOf "$1" "$2/README")
+    equal "$1: its README's title" "$(head -n 1 <<<"$readme")" \
+        "Test $version for Linux (${2#test-"$version"-})"
+    grep -E "^The program is linked ${3}ally: " <<<"$readme" >/dev/null ||
+        { echo "$1: its README does not say the program is linked ${3}ally"; exit 1; }
+    if awk 'length > 76 && !/^    / { print; bad = 1 } END { exit !bad }' <<<"$readme"; then
+        echo "$1: its README's lines above are longer than 76 characters"; exit 1
+    fi
+}
+# linux_readme_runs TARBALL DEBUG_TARBALL TOP: the README's commands, run in
+# the folder TOP of both tarballs unpacked: the program prints what the
+# README says, man renders the manual page, gdb finds main's line in
+# src/Test.cpp; its gpg and sha256sum are README.md's, which the release
+# cell runs.
+linux_readme_runs() {
+    local work blocks block kind said printed ran=()
+    work=$(mktemp -d)
+    tar -xzf "$1" -C "$work"
+    tar -xzf "$2" -C "$work"
+    blocks=$work/blocks
+    text_blocks "$work/$3/README" "$blocks"
+    for block in "$blocks"/*; do
+        kind=${block##*-}
+        case $kind in
+        output) continue ;;
+        gpg)
+            while IFS= read -r line; do
+                grep -Fx -- "$line" README.md >/dev/null ||
+                    { echo "$1: its README's \"$line\" is none of README.md's"; exit 1; }
+            done <"$block"
+            continue
+            ;;
+        sh | man | gdb) ;;
+        *) echo "$1: its README has a block of kind $kind, which CI does not check: $(cat "$block")"; exit 1 ;;
+        esac
+        said=$(cd "$work/$3" && MANPAGER=cat MANWIDTH=80 bash -e "$block" 2>&1) ||
+            { echo "$1: its README's block failed: $(cat "$block")"; echo "$said"; exit 1; }
+        case $kind in
+        sh)
+            printed=$(printed_by "$block")
+            equal "what the README's block prints" "$said" "$(cat "$printed")"
+            ;;
+        man) equal "what the README's man prints" "$said" "$(MANPAGER=cat MANWIDTH=80 man -l Test.1 2>&1)" ;;
+        gdb)
+            grep -E '^Line [0-9]+ of "src/Test\.cpp" starts at address .* <main\(\)>' <<<"$said" >/dev/null ||
+                { echo "$1: its README's gdb block finds no line of main:"; echo "$said"; exit 1; }
+            ;;
+        esac
+        ran+=("$kind")
+        echo "$1: its README's block ran: $(head -n 1 "$block")"
+    done
+    equal "the kinds of the README's blocks that ran" "$(printf '%s\n' "${ran[@]}" | sort | paste -sd ' ')" "gdb man sh"
+    rm -rf "$work"
 }
 # rpm_holds RPM static|dynamic: the program, its manual page, its licence
 # (and a static program's notice and the texts it names, each the tree's
