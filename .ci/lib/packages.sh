@@ -113,7 +113,7 @@ tarball_holds() {
 # src/Test.cpp; its gpg and sha256sum are README.md's, which the release
 # cell runs.
 linux_readme_runs() {
-    local work blocks block kind said printed ran=()
+    local work blocks block kind said printed kinds_ran=()
     work=$(mktemp -d)
     tar -xzf "$1" -C "$work"
     tar -xzf "$2" -C "$work"
@@ -146,10 +146,10 @@ linux_readme_runs() {
                 { echo "$1: its README's gdb block finds no line of main:"; echo "$said"; exit 1; }
             ;;
         esac
-        ran+=("$kind")
+        kinds_ran+=("$kind")
         echo "$1: its README's block ran: $(head -n 1 "$block")"
     done
-    equal "the kinds of the README's blocks that ran" "$(printf '%s\n' "${ran[@]}" | sort | paste -sd ' ')" "gdb man sh"
+    equal "the kinds of the README's blocks that ran" "$(printf '%s\n' "${kinds_ran[@]}" | sort | paste -sd ' ')" "gdb man sh"
     rm -rf "$work"
 }
 # rpm_holds RPM static|dynamic: the program, its manual page, its licence
