@@ -11,7 +11,11 @@
 # this file sources.  Each takes what it works on as arguments; where one
 # reads or sets a variable of the cell instead, its comment says so
 # ("Reads:", "Sets:").
-set -euo pipefail
+set -Eeuo pipefail
+# Where set -e stops a cell (a bare assignment whose command failed, a
+# command in a function), the cell says why on a line of its own: where,
+# the status and the command.  Functions and substitutions inherit it (-E).
+trap 'echo "${BASH_SOURCE[0]:-$0}: line $LINENO: status $?: $BASH_COMMAND" >&2' ERR
 # A command that does not exist fails the cell, also where the shell goes
 # on past it (in a substitution, a condition, a list): .ci/cell reads the
 # names noted here.
