@@ -29,6 +29,7 @@ document_blocks() {
                  line == "<!-- changes the machine, in a folder of a signed release -->" ? "machine-release" : \
                  line == "<!-- may fail -->" ? "may-fail" : \
                  line == "<!-- run by the rebuild cell -->" ? "rebuild" : \
+                 line == "<!-- run by the rebuild-snapshot cell, with its own snapshot -->" ? "snapshot" : \
                  line == "<!-- needs the git checkout -->" ? "git" : "" }
     ' "$1"
 }
