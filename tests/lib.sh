@@ -76,7 +76,12 @@ bound=("$(command -v timeout)" --verbose --kill-after=10 "$run_timeout")
     expected=$source_dir/tests/expected.out
 }
 tmp=$(mktemp -d) || exit 1
-trap 'rm -rf "$tmp"' EXIT
+# A helper that fails in a substitution, where it cannot end the group,
+# leaves its FAIL line in $tmp/helpers; the group then fails with it.
+trap 'status=$?
+    if [ -s "$tmp/helpers" ]; then cat "$tmp/helpers"; status=1; fi
+    rm -rf "$tmp"
+    exit "$status"' EXIT
 # as_written FILE: the lines of FILE as the program writes lines on this
 # platform: with CRLF from a Windows program's text-mode standard output.
 as_written() {
@@ -137,6 +142,12 @@ check() {
     fi
     if [ "$status" != "$want_status" ]; then
         fail "$name: exit status $status, expected $want_status"
+        # What the program, or its emulator, said, even where it was to
+        # say nothing: a runtime that failed to start says so there.
+        if [ -s "$tmp/err" ]; then
+            echo "standard error was:"
+            head -c 2000 "$tmp/err"
+        fi
     fi
     if ! cmp -s "$want_out" "$tmp/out"; then
         fail "$name: standard output differs from $want_out:"
@@ -175,9 +186,20 @@ same_file() {
 }
 
 # reason ERRNO_NAME: the C library's own text for that error (less the CR
-# a Windows program ends its lines with).
+# a Windows program ends its lines with), as the probe prints it, run as
+# the program is (under its emulator); where the probe fails or prints
+# nothing, the group fails, naming it, with what it said on standard error.
 reason() {
-    "${probe[@]}" strerror "$1" | tr -d '\r'
+    local text status=0
+    text=$("${probe[@]}" strerror "$1" 2>"$tmp/reason.err") || status=$?
+    text=${text//$'\r'/}
+    if [ "$status" != 0 ] || [ -z "$text" ]; then
+        {
+            echo "FAIL reason $1: the probe ${probe[*]: -1} strerror $1 printed \"$text\", status $status; standard error was:"
+            head -c 2000 "$tmp/reason.err"
+        } >>"$tmp/helpers"
+    fi
+    printf '%s\n' "$text"
 }
 
 # message NAME [REASON]: the text of the message NAME in tests/messages,
