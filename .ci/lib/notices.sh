@@ -287,6 +287,34 @@ zip_texts_as_linux() {
         tr -d '\r' <"$text" >"$2/${name%.txt}"
     done
 }
+# notice_words_refuses NOTICE HELD: notice_words fails on NOTICE with one of
+# its licences or terms made wrong at a time, and says what is missing:
+# CI's account in lib/notice-words is strict where a notice's words
+# matter, whatever it says before or after them.  The wrong words, from
+# here and not from that account: each must be in NOTICE.
+notice_words_refuses() {
+    local notice=$1 held=$2 from to wrong status said
+    wrong=$(mktemp)
+    while IFS='|' read -r from to; do
+        python3 - "$notice" "$from" "$to" >"$wrong" <<'PYTHON'
+import re, sys
+text, old, new = open(sys.argv[1]).read(), sys.argv[2], sys.argv[3]
+pattern = r"\s+".join(re.escape(word) for word in old.split())
+changed, n = re.subn(pattern, new, text, count=1)
+if n != 1:
+    sys.exit("the notice has no \"%s\" to make wrong" % old)
+sys.stdout.write(changed)
+PYTHON
+        status=0
+        said=$(notice_words "$wrong" "$held" 2>&1) || status=$?
+        if [ "$status" = 0 ] || ! grep -F 'does not say: ' <<<"$said" >/dev/null; then
+            echo "$notice with \"$from\" made \"$to\": notice_words took it (status $status): $said"
+            rm -f "$wrong"
+            exit 1
+        fi
+    done
+    rm -f "$wrong"
+}
 # notice_words NOTICE HELD: NOTICE says, word for word, what lib/notice-words
 # says each library and part that HELD names must say, in its library's
 # section, and what the whole notice must; the Debian package's form where
