@@ -25,10 +25,10 @@ name_line=$(sed -n '/^\.SH NAME$/ { n; p; q; }' "$page")
 if [ -z "$summary" ] || [ "$name_line" != "Test \\- $summary" ]; then
     fail "manual-name: the NAME line is \"$name_line\", where the project's summary is \"$summary\""
 fi
-"${prog[@]}" >"$tmp/real"
 groff -man -Tutf8 -P-cbou "$page" |
     awk '/^OUTPUT$/ { s = 1; next } s && /^[^ ]/ { exit } s' |
     sed -n 's/^       //p' >"$tmp/section"
 as_written "$tmp/section" >"$tmp/quoted"
-same_file manual-output "$tmp/real" "$tmp/quoted"
+# shellcheck disable=SC2016 # expect itself expands the snippet
+expect manual-output 0 "$tmp/quoted" '' '"${prog[@]}"'
 exit "$failed"
