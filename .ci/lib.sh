@@ -219,13 +219,13 @@ fails_saying() {
 
 # The helpers of each kind, in lib/.
 ci_lib_dir=$(dirname "${BASH_SOURCE[0]}")/lib
-# shellcheck source=lib/packages.sh
+# shellcheck source=SCRIPTDIR/lib/packages.sh
 source "$ci_lib_dir/packages.sh"
-# shellcheck source=lib/releases.sh
+# shellcheck source=SCRIPTDIR/lib/releases.sh
 source "$ci_lib_dir/releases.sh"
-# shellcheck source=lib/machine.sh
+# shellcheck source=SCRIPTDIR/lib/machine.sh
 source "$ci_lib_dir/machine.sh"
-# shellcheck source=lib/documents.sh
+# shellcheck source=SCRIPTDIR/lib/documents.sh
 source "$ci_lib_dir/documents.sh"
-# shellcheck source=lib/notices.sh
+# shellcheck source=SCRIPTDIR/lib/notices.sh
 source "$ci_lib_dir/notices.sh"

@@ -15,7 +15,7 @@
 #   the program gave, each "exits N" is the status of the case whose
 #   diagnostic that item quotes, every "status N" is one the shell reported,
 #   and its prlimit example gives the output, diagnostic and status it says.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 linux_only "the manual page and the README's \"When something fails\" say what the Linux program does; the README's section for this platform says what differs"

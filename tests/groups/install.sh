@@ -5,7 +5,7 @@
 # man, look for them (a Windows or WASI program without a manual page,
 # which describes the Linux program).  It takes, after the programs, the
 # cmake command, the build folder and the configuration to install from.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 if ((${#more[@]} < 3)); then

@@ -4,7 +4,7 @@
 # Nothing the program could read may change what it does: arguments,
 # standard input, the environment, a comma-decimal locale, the folder it
 # runs in, a pipe for standard output.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 locale_env=(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)

@@ -4,7 +4,7 @@
 # The manual page renders without a warning, mandoc's strictest lint finds
 # nothing in it, its NAME line gives the project's summary, and its OUTPUT
 # section, as a reader sees it, is what the program writes.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 page=$source_dir/Test.1

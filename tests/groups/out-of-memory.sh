@@ -9,7 +9,7 @@
 # values: a value needs memory of its own only when its text is longer than
 # the string type's inline capacity, which the probe asks of the library at
 # hand.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 last=0 limit=100 got=() want=()

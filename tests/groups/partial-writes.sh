@@ -9,7 +9,7 @@
 # killed, as any program is, where the platform lets the signal reach it
 # (not under Node.js, which ignores it).  Standard error goes to a pipe, which the limit
 # does not reach.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 need_tool prlimit "prlimit (util-linux)"

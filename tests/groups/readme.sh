@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The README's Output block is what the program writes (with CRLF on
 # Windows, as its standard text mode writes lines).
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 "${prog[@]}" >"$tmp/real"

@@ -4,7 +4,7 @@
 # Every line reaches the output in a write of its own as it ends, to a file and
 # to a pipe alike, nothing else is written anywhere, and nothing is read.
 # Labels: strace
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 linux_only "strace would see the system calls of the runtime that runs the program, not the program's"

@@ -8,7 +8,7 @@
 # sets EINVAL when it converts nothing, as POSIX lets strtol do (the line
 # "this is number 123").  On a full device, under a file size limit and for
 # a pipe with no reader, it must still give that failure's own reason.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 clobber=(env TEST_CLOBBER_ERRNO=1 "TEST_CLOBBER_ERRNO_MARK=$tmp/clobbered")

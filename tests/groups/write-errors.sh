@@ -5,7 +5,7 @@
 # closed standard output, a broken pipe with SIGPIPE ignored; with SIGPIPE
 # at its default the program dies of it, as filters do, where the platform
 # has it (Linux); elsewhere the write fails as with SIGPIPE ignored.
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # shellcheck disable=SC2034 # the snippets use it

@@ -4,7 +4,7 @@
 # The write of line N fails (strace injects the error): lines 1 to N-1 are out
 # whole, and the diagnostic gives that error's reason.
 # Labels: strace
-# shellcheck source=../lib.sh
+# shellcheck source=SCRIPTDIR/../lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 linux_only "strace would see the system calls of the runtime that runs the program, not the program's"
