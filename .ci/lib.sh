@@ -81,45 +81,205 @@ strict_iso() {
     fi
     grep -q -- '-std=c++17 ' "$1/compile_commands.json"
 }
-# hardening_changes DIR: each flag that configuring DIR lists as hardening
-# changes the program there: src/Test.cpp compiled without it (and
-# -U_FORTIFY_SOURCE with the -D after it) is another object.  A flag of
-# the link is not tried here, and stops the caller.  Prints what it tried.
-hardening_changes() {
-    local dir=$1 listed directory command without flag i flags=() tried=()
+# hardening_used DIR [RUNNER...]: each flag that configuring DIR lists as
+# hardening shows, on DIR's platform, the effect it is there for: not an
+# object that merely differs (the debug information records every flag),
+# but the fault it stops stopped, or the code it adds there.  The probe
+# lib/hardening-probe.cpp is built with src/Test.cpp's own compile line,
+# linked as the program is, once with every listed flag and once with all
+# but the one tried, and run by RUNNER (the platform's emulator; none for
+# this machine's own programs).  The evidence, by flag:
+#   -fstack-protector-*   an overrun of a local array stopped on return
+#   -D_FORTIFY_SOURCE=N   a memcpy past its buffer stopped before it
+#   -D_GLIBCXX_ASSERTIONS std::string's operator[] past its end stopped
+#   -fstack-clash-protection  a frame of many pages touched a page at a time
+#   -fcf-protection=full  functions begin with endbr, what IBT checks
+# each with the probe built without the flag as the control, which must
+# not show it.  A stop is what the platform prints: glibc's "*** stack
+# smashing detected ***"; on Windows libssp's trap, as Wine reports it
+# (libssp writes its words to a console Wine has not).  A listed flag with
+# no evidence known here, or one of the link, stops the caller.
+hardening_used() {
+    local dir=$1 listed directory command target link objdump flag i exe=""
+    local flags=() shown=() runner=("${@:2}")
     listed=$(cmake "$dir" | sed -n 's/^-- Hardening: \([^;]*\).*/\1/p')
     [ -n "$listed" ] || { echo "$dir: configuring it prints no Hardening line"; exit 1; }
     if [ "$listed" = none ]; then echo "hardening: none listed"; return; fi
-    # The folder it compiles in, then the line.
     { read -r directory; read -r command; } < <(python3 -c 'import json, sys
 entry = next(e for e in json.load(open(sys.argv[1])) if e["file"].endswith("/src/Test.cpp"))
 print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json")
-    # shellcheck disable=SC2016 # the compile line names the object $out, set where it runs
-    command=$(sed -E 's/ -o [^ ]*Test\.cpp\.o(bj)? / -o "$out" /' <<<"$command")
+    # The probe for src/Test.cpp, compiled and linked in one: the compile
+    # line's flags reach the link (the stack protector's library), and the
+    # program's -static.
+    # shellcheck disable=SC2016 # $out and $probe are set where it runs
+    command=$(sed -E 's/ -o [^ ]*Test\.cpp\.o(bj)? / -o "$out" /; s| -c [^ ]*/src/Test\.cpp$| "$probe"|' <<<"$command")
     # shellcheck disable=SC2016
-    [[ $command == *' -o "$out" '* ]] || { echo "$dir: no object in the compile line: $command"; exit 1; }
+    [[ $command == *' -o "$out"'*' "$probe"' ]] || { echo "$dir: no object or source in the compile line: $command"; exit 1; }
+    link=$(cat "$dir/CMakeFiles/Test.dir/link.txt")
+    [[ " $link " != *' -static '* ]] || command+=' -static'
+    target=$("${command%% *}" -dumpmachine)
+    # mingw-w64's checked calls are libssp's, which GCC links only with the
+    # stack protector: the probe built without it needs it named.
+    [[ $target != *mingw32 ]] || { exe=.exe; command+=' -lssp'; }
+    objdump=objdump
+    if command -v "$target-objdump" >/dev/null; then objdump=$target-objdump; fi
     read -ra flags <<<"$listed"
-    (cd "$directory" && out=$PWD/hardening-with.o && eval "$command")
+    local with=$directory/hardening-probe-with$exe without=$directory/hardening-probe-without$exe
+    hardening_probe "$directory" "$with" "$command" || exit 1
     for ((i = 0; i < ${#flags[@]}; i++)); do
         flag=${flags[i]}
         if [ "$flag" = -U_FORTIFY_SOURCE ]; then
             i=$((i + 1))
             flag+=" ${flags[i]}"
         fi
-        case $flag in
-        -Wl,* | PIE) echo "$dir: $flag is of the link, which this check does not try"; exit 1 ;;
+        # Only what the platform uses: Windows has neither IBT's marks nor a
+        # use for stack-clash probes, as it probes each page itself, and
+        # its linker sets the PE header's bits by itself.
+        local evidence kind
+        case $flag@$target in
+        -Wl,*@*-linux-* | PIE@*-linux-*) kind=linked ;;
+        -fstack-protector*@*) kind=stack ;;
+        *-D_FORTIFY_SOURCE=*@*) kind=fortify ;;
+        -D_GLIBCXX_ASSERTIONS@*) kind=assertions ;;
+        -fstack-clash-protection@*-linux-*) kind=clash ;;
+        -fcf-protection=full@*-linux-*) kind=marks ;;
+        *) echo "$dir: $flag is listed as hardening, and no evidence of its use on $target is known"; exit 1 ;;
         esac
-        without=${command/ $flag / }
-        [ "$without" != "$command" ] || { echo "$dir: $flag is listed, but not in the compile line"; exit 1; }
-        (cd "$directory" && out=$PWD/hardening-without.o && eval "$without")
-        if cmp -s "$directory/hardening-with.o" "$directory/hardening-without.o"; then
-            echo "$dir: $flag is listed as hardening, but the object is the same without it"
-            exit 1
+        if [ "$kind" = linked ]; then
+            evidence=$(hardening_linked "$dir" "$flag") || { echo "$dir: $evidence"; exit 1; }
+            shown+=("$flag: $evidence")
+            continue
         fi
-        tried+=("$flag")
+        local unflagged=${command/ $flag / }
+        [ "$unflagged" != "$command" ] || { echo "$dir: $flag is listed, but not in the compile line"; exit 1; }
+        hardening_probe "$directory" "$without" "$unflagged" || exit 1
+        # shellcheck disable=SC2016 # regular expressions, not expansions
+        case $kind in
+        clash) evidence=$(hardening_code "$objdump" "$with" "$without" \
+            'touches each page of a large frame' '^[[:space:]]*[0-9a-f]+:[[:space:]]+or[lq]?[[:space:]]+\$0x0,\(%[er]sp\)') ;;
+        marks) evidence=$(hardening_code "$objdump" "$with" "$without" \
+            'begins with endbr, the mark IBT checks' '^[[:space:]]*[0-9a-f]+:[[:space:]]+endbr(64|32)$') ;;
+        *) evidence=$(hardening_stopped "$kind" "$target" "$with" "$without" "${runner[@]}") ;;
+        esac || { echo "$dir: $evidence"; exit 1; }
+        # The marks are enforced only in a program marked as having them,
+        # which the linker gives only where every object it links has them.
+        if [ "$flag" = -fcf-protection=full ]; then
+            if readelf -n "$dir/Test" | grep -E 'x86 feature: .*IBT' >/dev/null; then
+                evidence+="; the program is marked for IBT"
+            else
+                evidence+="; the program is not marked for IBT (readelf -n): not every object it links has the marks"
+            fi
+        fi
+        shown+=("$flag: $evidence")
     done
-    rm -f "$directory/hardening-with.o" "$directory/hardening-without.o"
-    echo "hardening: each of ${tried[*]} changes the object"
+    rm -f "$with" "$without"
+    echo "hardening, as $target uses it:"
+    printf '  %s\n' "${shown[@]}"
+}
+# hardening_linked DIR FLAG: the program DIR/Test's headers, as the kernel
+# and the dynamic loader read them, show the link's FLAG.
+hardening_linked() {
+    local program=$1/Test header
+    case $2 in
+    -Wl,-z,noexecstack)
+        header=$(readelf -lW "$program" | awk '$1 == "GNU_STACK" { print $(NF - 1) }')
+        [ "$header" = RW ] || { echo "$program: its GNU_STACK header is '$header', not RW"; return 1; }
+        echo "the stack not executable: GNU_STACK RW" ;;
+    -Wl,-z,relro)
+        readelf -lW "$program" | grep -E '^[[:space:]]+GNU_RELRO ' >/dev/null ||
+            { echo "$program has no GNU_RELRO header"; return 1; }
+        echo "relocations made read-only: GNU_RELRO" ;;
+    -Wl,-z,now)
+        readelf -dW "$program" | grep -E '\((FLAGS|BIND_NOW)\).*(BIND_NOW|NOW)' >/dev/null ||
+            { echo "$program has no BIND_NOW in its dynamic section"; return 1; }
+        echo "all relocations made at start-up: BIND_NOW" ;;
+    PIE)
+        readelf -dW "$program" | grep -E '\(FLAGS_1\).* PIE' >/dev/null ||
+            { echo "$program is not marked PIE in its dynamic section"; return 1; }
+        echo "placed at a random address: FLAGS_1 PIE" ;;
+    *) echo "$2 is of the link, and no evidence of its use is known"; return 1 ;;
+    esac
+}
+# hardening_probe DIRECTORY OUT COMMAND: the probe built as OUT by
+# COMMAND, run in DIRECTORY.
+hardening_probe() {
+    local out=$2 probe said
+    # shellcheck disable=SC2034 # $out and $probe are the command's
+    probe=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib/hardening-probe.cpp
+    said=$(cd "$1" && eval "$3" 2>&1) || { echo "the probe does not build: $3"; echo "$said"; return 1; }
+}
+# hardening_stopped MODE TARGET WITH WITHOUT [RUNNER...]: the probe's MODE,
+# built with the flag (WITH), is stopped as TARGET's platform stops it, at
+# the fault (or, for the stack protector, on return from it); built without
+# (WITHOUT), it gets past the fault, or, where that is the stop's place, is
+# not so stopped.  Prints the evidence, or why there is none.
+hardening_stopped() {
+    local mode=$1 target=$2 with=$3 without=$4 pattern status out err said past=no
+    shift 4
+    case $mode:$target in
+    stack:*mingw32 | fortify:*mingw32) pattern='Unhandled illegal instruction' ;;
+    stack:*) pattern='\*\*\* stack smashing detected \*\*\*' ;;
+    fortify:*) pattern='\*\*\* buffer overflow detected \*\*\*' ;;
+    assertions:*) pattern="Assertion '__pos <= size\(\)' failed" ;;
+    esac
+    [ "$mode" != stack ] || past=yes
+    # A runner that is one of these functions reaches timeout as a shell.
+    # shellcheck disable=SC2016 # that shell expands its own arguments
+    if [ $# -gt 0 ] && declare -F "$1" >/dev/null; then set -- bash -c "$(declare -f "$1")"'; "$@"' - "$@"; fi
+    err=$(mktemp)
+    status=0
+    out=$(timeout --kill-after=10 60 "$@" "$with" "$mode" 64 2>"$err") || status=$?
+    # Stopped: no status 0, not the line it prints when it runs on (Wine's
+    # debugger says what it found on standard output), the platform's
+    # words, and past the fault only where the stop comes after it.
+    local got=no
+    if grep -Ex $'past the fault\r?' "$err" >/dev/null; then got=yes; fi
+    if [ "$status" = 0 ] || grep -Ex -- '-?[0-9]+' >/dev/null <<<"$out" || ! grep -E -- "$pattern" "$err" >/dev/null ||
+        [ "$got" != "$past" ]; then
+        echo "the probe's $mode fault was not stopped as this platform stops it (/$pattern/, past the fault: $past): status $status; standard output:"
+        head -n 3 <<<"$out"
+        echo "standard error:"
+        head -n 5 "$err"
+        rm -f "$err"
+        return 1
+    fi
+    said=$(grep -E -m 1 -o -- "$pattern" "$err")
+    status=0
+    out=$(timeout --kill-after=10 60 "$@" "$without" "$mode" 64 2>"$err") || status=$?
+    if if [ "$past" = yes ]; then grep -E -- "$pattern" "$err"; else ! grep -Ex $'past the fault\r?' "$err"; fi >/dev/null; then
+        echo "without the flag, the probe's $mode fault is stopped the same way, so the stop is not the flag's evidence; standard error:"
+        head -n 5 "$err"
+        rm -f "$err"
+        return 1
+    fi
+    rm -f "$err"
+    local what
+    case $mode in
+    stack) what="a local array overrun, stopped on return" ;;
+    fortify) what="a memcpy past its buffer, stopped before it" ;;
+    assertions) what="operator[] past the string's end, stopped before it" ;;
+    esac
+    echo "$what: \"$said\"; without the flag not so, status $status"
+}
+# hardening_code OBJDUMP WITH WITHOUT WHAT REGEX: the probe's big_frame,
+# built with the flag (WITH), has an instruction matching REGEX (WHAT says
+# what it does); built without (WITHOUT), it has none.
+hardening_code() {
+    local objdump=$1 what=$4 regex=$5 with without
+    function_code() {
+        "$objdump" -d --no-show-raw-insn "$1" |
+            awk '/^[0-9a-f]+ <_?big_frame>:$/ { on = 1; next } on && /^$/ { exit } on'
+    }
+    with=$(function_code "$2")
+    without=$(function_code "$3")
+    [ -n "$with" ] || { echo "the probe has no big_frame to read"; return 1; }
+    grep -E -- "$regex" >/dev/null <<<"$with" ||
+        { echo "the probe's big_frame does not show that it $what (/$regex/):"; head -n 8 <<<"$with"; return 1; }
+    if grep -E -- "$regex" >/dev/null <<<"$without"; then
+        echo "the probe's big_frame $what without the flag too, so that is not the flag's evidence"
+        return 1
+    fi
+    echo "big_frame $what: $(grep -E -m 1 -- "$regex" <<<"$with" | sed -E 's/^[[:space:]]*[0-9a-f]+:[[:space:]]+//')"
 }
 # linked DIR static|dynamic: DIR/Test is linked so.
 linked() {

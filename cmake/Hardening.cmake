@@ -90,7 +90,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   if(TEST_HARDENING)
     add_unless_packager("[ ]-W(no-)?(error=)?format-security" COMPILE -Werror=format-security)
     add_unless_packager("[ ]-f(no-)?stack-protector" BOTH -fstack-protector-strong)
-    add_unless_packager("[ ]-f(no-)?stack-clash-protection" COMPILE -fstack-clash-protection)
+    # Windows probes each page of a large frame itself (___chkstk_ms), and
+    # GCC 12 for 64-bit Windows fails with an internal error on such a
+    # frame given the flag.
+    if(NOT WIN32)
+      add_unless_packager("[ ]-f(no-)?stack-clash-protection" COMPILE -fstack-clash-protection)
+    endif()
     # Each is accepted only on its own processor family: x86 and aarch64.
     # Windows does not use the marks -fcf-protection puts in the code, and
     # GNU ld cannot mark a PE image as compatible with its shadow stacks.
