@@ -124,6 +124,11 @@ print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json"
     objdump=objdump
     if command -v "$target-objdump" >/dev/null; then objdump=$target-objdump; fi
     read -ra flags <<<"$listed"
+    # Every flag's evidence known before anything is built.
+    for flag in "${flags[@]}"; do
+        [ "$flag" = -U_FORTIFY_SOURCE ] || hardening_kind "$flag" "$target" >/dev/null ||
+            { echo "$dir: $flag is listed as hardening, and no evidence of its use on $target is known"; exit 1; }
+    done
     local with=$directory/hardening-probe-with$exe without=$directory/hardening-probe-without$exe
     hardening_probe "$directory" "$with" "$command" || exit 1
     for ((i = 0; i < ${#flags[@]}; i++)); do
@@ -132,19 +137,8 @@ print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json"
             i=$((i + 1))
             flag+=" ${flags[i]}"
         fi
-        # Only what the platform uses: Windows has neither IBT's marks nor a
-        # use for stack-clash probes, as it probes each page itself, and
-        # its linker sets the PE header's bits by itself.
         local evidence kind
-        case $flag@$target in
-        -Wl,*@*-linux-* | PIE@*-linux-*) kind=linked ;;
-        -fstack-protector*@*) kind=stack ;;
-        *-D_FORTIFY_SOURCE=*@*) kind=fortify ;;
-        -D_GLIBCXX_ASSERTIONS@*) kind=assertions ;;
-        -fstack-clash-protection@*-linux-*) kind=clash ;;
-        -fcf-protection=full@*-linux-*) kind=marks ;;
-        *) echo "$dir: $flag is listed as hardening, and no evidence of its use on $target is known"; exit 1 ;;
-        esac
+        kind=$(hardening_kind "$flag" "$target")
         if [ "$kind" = linked ]; then
             evidence=$(hardening_linked "$dir" "$flag") || { echo "$dir: $evidence"; exit 1; }
             shown+=("$flag: $evidence")
@@ -175,6 +169,21 @@ print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json"
     rm -f "$with" "$without"
     echo "hardening, as $target uses it:"
     printf '  %s\n' "${shown[@]}"
+}
+# hardening_kind FLAG TARGET: the kind of evidence FLAG shows on TARGET,
+# or status 1 where there is none.  Only what the platform uses: Windows
+# has neither IBT's marks nor a use for stack-clash probes, as it probes
+# each page itself, and its linker sets the PE header's bits by itself.
+hardening_kind() {
+    case $1@$2 in
+    -Wl,*@*-linux-* | PIE@*-linux-*) echo linked ;;
+    -fstack-protector*@*) echo stack ;;
+    *-D_FORTIFY_SOURCE=*@*) echo fortify ;;
+    -D_GLIBCXX_ASSERTIONS@*) echo assertions ;;
+    -fstack-clash-protection@*-linux-*) echo clash ;;
+    -fcf-protection=full@*-linux-*) echo marks ;;
+    *) return 1 ;;
+    esac
 }
 # hardening_linked DIR FLAG: the program DIR/Test's headers, as the kernel
 # and the dynamic loader read them, show the link's FLAG.
