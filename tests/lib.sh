@@ -122,6 +122,20 @@ fail() {
     # shellcheck disable=SC2034 # each group ends with it
     failed=1
 }
+# A command that fails where nothing reads its status is a fault of the
+# test, not of the program: the group fails, naming the file, the line and
+# the command.  A case's own status is caught (cmd || status=$?), and
+# expected failures are tested (if, ||, &&).
+# In the group's own shell only: a substitution's failure is its
+# assignment's, named there.
+unread_failure() {
+    local file=$3
+    [ "$BASHPID" = "$$" ] || return 0
+    case $file in */lib.sh) file=tests/lib.sh ;; *) file=tests/groups/${file##*/} ;; esac
+    fail "$file: line $2: status $1, and nothing reads it: $4"
+}
+set -E
+trap 'unread_failure "$?" "$LINENO" "${BASH_SOURCE[0]}" "$BASH_COMMAND"' ERR
 # skip REASON: the group is skipped (status 77), and says why.
 skip() {
     echo "$1: skipped"
@@ -151,7 +165,7 @@ check() {
     fi
     if ! cmp -s "$want_out" "$tmp/out"; then
         fail "$name: standard output differs from $want_out:"
-        diff "$want_out" "$tmp/out" | head -n 20
+        diff "$want_out" "$tmp/out" | head -n 20 || :
     fi
     if [ -n "$want_err" ]; then
         printf '%s\n' "$want_err" >"$tmp/want_err.lines"
@@ -173,15 +187,16 @@ check() {
 # read on fd 5, so a program that read its standard input could not eat the
 # rows after its own.
 expect() {
-    eval "$5" >"$tmp/out" 2>"$tmp/err" 5<&-
-    check "$1" "$?" "$2" "$3" "$4"
+    local status=0
+    eval "$5" >"$tmp/out" 2>"$tmp/err" 5<&- || status=$?
+    check "$1" "$status" "$2" "$3" "$4"
 }
 
 # same_file NAME WANT_FILE GOT_FILE: the two files are the same bytes.
 same_file() {
     if ! cmp -s "$2" "$3"; then
         fail "$1: differs from $2:"
-        diff "$2" "$3" | head -n 20
+        diff "$2" "$3" | head -n 20 || :
     fi
 }
 

@@ -31,8 +31,8 @@ declare -A status_of=() diagnostic_of=()
 
 # happened NAME SNIPPET: runs a case and keeps its status and diagnostic.
 happened() {
-    eval "$2" >"$tmp/out" 2>"$tmp/err" 5<&-
-    status_of[$1]=$?
+    status_of[$1]=0
+    eval "$2" >"$tmp/out" 2>"$tmp/err" 5<&- || status_of[$1]=$?
     diagnostic_of[$1]=$(cat "$tmp/err")
     statuses+="${status_of[$1]} "
     [ -z "${diagnostic_of[$1]}" ] || diagnostics+="${diagnostic_of[$1]}"$'\n'
@@ -174,12 +174,12 @@ readme_prlimit_example() {
     limit=${BASH_REMATCH[1]} rest=${said#*prlimit --fsize=}
     quoted=$(grep -Eo "$code" <<<"$rest" | head -n 1 | tr -d '`')
     want_status=$(grep -Eo 'status [0-9]+' <<<"$rest" | head -n 1 | awk '{ print $2 }')
+    status=0
     {
         (
             trap '' XFSZ
             exec prlimit --fsize="$limit" "${prog[@]}" 5<&-
-        ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
-        status=${PIPESTATUS[0]}
+        ) 2>&1 >"$tmp/out" | cat >"$tmp/err" || status=${PIPESTATUS[0]}
     } 2>/dev/null
     head -c "$limit" "$expected" >"$tmp/prefix"
     if [[ $rest =~ the\ output\ is\ line\ ([0-9]+)\ and\ the\ \"([^\"]*)\"\ of\ line ]]; then
@@ -209,8 +209,9 @@ readme_failures() {
             name=$(case_of "$(pattern "$quoted" "<reason>")") ||
                 { fail "readme-failures: the program never said \"$quoted\""; continue; }
             [ -n "$first_case" ] || first_case=$name
-        done < <(grep -Eo "$code" <<<"$said" | tr -d '`')
-        n=$(grep -Eo 'exits [0-9]+' <<<"$said" | head -n 1 | awk '{ print $2 }')
+        done < <({ grep -Eo "$code" <<<"$said" || :; } | tr -d '`')
+        # An item need not give a status.
+        n=$(grep -Eo 'exits [0-9]+' <<<"$said" | head -n 1 | awk '{ print $2 }') || n=""
         if [ -n "$n" ] && [ -n "$first_case" ] && [ "$n" != "${status_of[$first_case]}" ]; then
             fail "readme-failures: \"exits $n\", where $first_case gives status ${status_of[$first_case]}"
         fi

@@ -38,9 +38,9 @@ for ((n = 1; ; n++)); do
         exit "$failed"
     fi
     rm -f "$tmp/failed-here"
+    status=0
     TEST_FAIL_ALLOC=$n TEST_FAIL_ALLOC_MARK=$tmp/failed-here \
-        "${failalloc[@]}" >"$tmp/out" 2>"$tmp/err"
-    status=$?
+        "${failalloc[@]}" >"$tmp/out" 2>"$tmp/err" || status=$?
     [ -e "$tmp/failed-here" ] || break
     lines=$(wc -l <"$tmp/out")
     head -n "$lines" "$expected" >"$tmp/prefix"

@@ -29,12 +29,12 @@ while read -r name limit signal <&5; do
     fi
     head -c "$limit" "$expected" >"$tmp/prefix"
     # The test shell's own report of a killed program goes to /dev/null.
+    status=0
     {
         (
             [ "$signal" = ignored ] && trap '' XFSZ
             exec "${default[@]}" prlimit --fsize="$limit" "${prog[@]}" 5<&-
-        ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
-        status=${PIPESTATUS[0]}
+        ) 2>&1 >"$tmp/out" | cat >"$tmp/err" || status=${PIPESTATUS[0]}
     } 2>/dev/null
     check "fsize-$limit-$name" "$status" "$want_status" "$tmp/prefix" "$want_err"
 done 5<<'EOF_CASES'

@@ -33,12 +33,12 @@ broken_pipe
 exec 4>&-
 if command -v prlimit >/dev/null; then
     # Nothing fits; standard error goes to a pipe, which the limit does not reach.
+    status=0
     {
         (
             trap '' XFSZ
             exec prlimit --fsize=0 "${clobber[@]}" "${failalloc[@]}" 5<&-
-        ) 2>&1 >"$tmp/out" | cat >"$tmp/err"
-        status=${PIPESTATUS[0]}
+        ) 2>&1 >"$tmp/out" | cat >"$tmp/err" || status=${PIPESTATUS[0]}
     } 2>/dev/null
     check file-size-limit "$status" 1 "$tmp/empty" "$(message write-error "$(reason "$fsize_error")")"
 else
