@@ -14,8 +14,11 @@
 set -Eeuo pipefail
 # Where set -e stops a cell (a bare assignment whose command failed, a
 # command in a function), the cell says why on a line of its own: where,
-# the status and the command.  Functions and substitutions inherit it (-E).
-trap 'echo "${BASH_SOURCE[0]:-$0}: line $LINENO: status $?: $BASH_COMMAND" >&2' ERR
+# the status and the command.  Functions inherit it (-E); so do
+# substitutions, where it stays silent: one that fails is its assignment's
+# failure, named in the cell's own shell, and one whose failure is tested
+# (if said=$(…)) is no failure of the cell's.
+trap '[ "$BASHPID" != "$$" ] || echo "${BASH_SOURCE[0]:-$0}: line $LINENO: status $?: $BASH_COMMAND" >&2' ERR
 # A command that does not exist fails the cell, also where the shell goes
 # on past it (in a substitution, a condition, a list): .ci/cell reads the
 # names noted here.
