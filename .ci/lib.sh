@@ -241,13 +241,15 @@ hardening_stopped() {
     err=$(mktemp)
     status=0
     out=$(timeout --kill-after=10 60 "$@" "$with" "$mode" 64 2>"$err") || status=$?
-    # Stopped: no status 0, not the line it prints when it runs on (Wine's
-    # debugger says what it found on standard output), the platform's
-    # words, and past the fault only where the stop comes after it.
+    # Stopped: not the line it prints when it runs on (Wine's debugger says
+    # what it found on standard output), the platform's words, past the
+    # fault only where the stop comes after it, and a failed status, but
+    # under Wine: a program its debugger took is reported 0 on a busy
+    # machine, 29 (STATUS_ILLEGAL_INSTRUCTION's low byte) on an idle one.
     local got=no
     if grep -Ex $'past the fault\r?' "$err" >/dev/null; then got=yes; fi
-    if [ "$status" = 0 ] || grep -Ex -- '-?[0-9]+' >/dev/null <<<"$out" || ! grep -E -- "$pattern" "$err" >/dev/null ||
-        [ "$got" != "$past" ]; then
+    if { [ "$status" = 0 ] && [[ $target != *mingw32 ]]; } || grep -Ex -- '-?[0-9]+' >/dev/null <<<"$out" ||
+        ! grep -E -- "$pattern" "$err" >/dev/null || [ "$got" != "$past" ]; then
         echo "the probe's $mode fault was not stopped as this platform stops it (/$pattern/, past the fault: $past): status $status; standard output:"
         head -n 3 <<<"$out"
         echo "standard error:"
