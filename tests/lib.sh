@@ -154,6 +154,13 @@ check() {
         head -c 2000 "$tmp/err"
         exit 1
     fi
+    # Nothing at all, where the program was to write something, is a run
+    # that never reached the program's first write: under an emulator, most
+    # likely one that did not start it.
+    if ((${#emulator[@]})) && [ ! -s "$tmp/out" ] && [ ! -s "$tmp/err" ] &&
+        { [ -s "$want_out" ] || [ -n "$want_err" ]; }; then
+        fail "$name: nothing on either stream, status $status: the program never wrote, so ${emulator[0]##*/} may not have started it"
+    fi
     if [ "$status" != "$want_status" ]; then
         fail "$name: exit status $status, expected $want_status"
         # What the program, or its emulator, said, even where it was to
