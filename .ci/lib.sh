@@ -100,8 +100,9 @@ strict_iso() {
 # each with the probe built without the flag as the control, which must
 # not show it.  A stop is what the platform prints: glibc's "*** stack
 # smashing detected ***"; on Windows libssp's trap, as Wine reports it
-# (libssp writes its words to a console Wine has not).  A listed flag with
-# no evidence known here, or one of the link, stops the caller.
+# (libssp writes its words to a console Wine has not).  The link's flags
+# are read from the program's headers instead (hardening_linked).  A
+# listed flag with no evidence known for its platform stops the caller.
 hardening_used() {
     local dir=$1 listed directory command target link objdump flag i exe=""
     local flags=() shown=() runner=("${@:2}")
