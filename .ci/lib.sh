@@ -86,8 +86,9 @@ strict_iso() {
 }
 # hardening_used DIR [RUNNER...]: each flag that configuring DIR lists as
 # hardening shows, on DIR's platform, the effect it is there for: not an
-# object that merely differs (the debug information records every flag),
-# but the fault it stops stopped, or the code it adds there.  The probe
+# object that merely differs (a flag that changes no instruction still
+# changes the debug information), but the fault it stops stopped, or the
+# code it adds there.  The probe
 # lib/hardening-probe.cpp is built with src/Test.cpp's own compile line,
 # linked as the program is, once with every listed flag and once with all
 # but the one tried, and run by RUNNER (the platform's emulator; none for
