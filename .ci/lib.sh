@@ -88,11 +88,10 @@ strict_iso() {
 # hardening shows, on DIR's platform, the effect it is there for: not an
 # object that merely differs (a flag that changes no instruction still
 # changes the debug information), but the fault it stops stopped, or the
-# code it adds there.  The probe
-# lib/hardening-probe.cpp is built with src/Test.cpp's own compile line,
-# linked as the program is, once with every listed flag and once with all
-# but the one tried, and run by RUNNER (the platform's emulator; none for
-# this machine's own programs).  The evidence, by flag:
+# code it adds there.  The probe lib/hardening-probe.cpp is built with
+# src/Test.cpp's own compile line, linked as the program is, once with
+# every listed flag and once with all but the one tried, and run by RUNNER
+# (the platform's emulator; none for this machine's own programs).  The evidence, by flag:
 #   -fstack-protector-*   an overrun of a local array stopped on return
 #   -D_FORTIFY_SOURCE=N   a memcpy past its buffer stopped before it
 #   -D_GLIBCXX_ASSERTIONS std::string's operator[] past its end stopped
@@ -162,7 +161,7 @@ print(entry["directory"]); print(entry["command"])' "$dir/compile_commands.json"
         esac || { echo "$dir: $evidence"; exit 1; }
         # The marks are enforced only in a program marked as having them,
         # which the linker gives only where every object it links has them.
-        if [ "$flag" = -fcf-protection=full ]; then
+        if [ "$kind" = marks ]; then
             if readelf -n "$dir/Test" | grep -E 'x86 feature: .*IBT' >/dev/null; then
                 evidence+="; the program is marked for IBT"
             else
